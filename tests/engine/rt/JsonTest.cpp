@@ -1,0 +1,106 @@
+#include "rt/Json.h"
+
+#include "rt/Error.h"
+#include "rt/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using rt::Value;
+
+TEST(Json, NumbersAreIntOnlyWithoutFractionOrExponentAndWithin32Bits) {
+  struct Case {
+    const char* text;
+    Value::Type type;
+    double value;
+  };
+  const Case cases[] = {
+      {"0", Value::Type::Int, 0},
+      {"-0", Value::Type::Int, 0},
+      {"2147483647", Value::Type::Int, 2147483647.0},
+      {"-2147483648", Value::Type::Int, -2147483648.0},
+      {"2147483648", Value::Type::Float, 2147483648.0},
+      {"-2147483649", Value::Type::Float, -2147483649.0},
+      {"99999999999999999999999", Value::Type::Float, 1e23},
+      {"1.0", Value::Type::Float, 1.0},
+      {"1e2", Value::Type::Float, 100.0},
+      {"-0.5", Value::Type::Float, -0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Value v = rt::parseJson(c.text, "case");
+    EXPECT_EQ(v.type(), c.type);
+    EXPECT_EQ(v.asFloat(), c.value);
+  }
+}
+
+TEST(Json, ParsesRecordsInOrderWithEscapes) {
+  Value v = rt::parseJson(R"({"song": {"z": 1, "a": [true, null, "\u00e9\n"], "z": 2}})", "x.json");
+  Value song = v["song"];
+  EXPECT_EQ(song.keys(), (std::vector<std::string>{"z", "a"}));
+  EXPECT_EQ(song["z"].asInt(), 2);  // a repeated key: the last one wins
+  EXPECT_TRUE(song["a"][0].asBool());
+  EXPECT_TRUE(song["a"][1].isNull());
+  EXPECT_EQ(song["a"][2].asString(), "\xc3\xa9\n");
+}
+
+TEST(Json, ErrorsNameTheSourceAndThePlace) {
+  const char* bad[] = {"", "{\"a\": 1", "{\"a\": 1}}", "[1,]", "nul", "{'a': 1}", "1e400"};
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    try {
+      rt::parseJson(text, "assets/data/x/x.json");
+      ADD_FAILURE() << "parsed";
+    } catch (const rt::Error& e) {
+      EXPECT_TRUE(std::string_view(e.what()).starts_with("assets/data/x/x.json: ")) << e.what();
+      EXPECT_EQ(std::string_view(e.what()).find("json.exception"), std::string_view::npos) << e.what();
+    }
+  }
+  try {
+    rt::parseJson("{\n  \"a\": tru}", "f.json");
+    ADD_FAILURE() << "parsed";
+  } catch (const rt::Error& e) {
+    EXPECT_NE(std::string_view(e.what()).find("line 2"), std::string_view::npos) << e.what();
+  }
+  EXPECT_THROW(rt::parseJson(std::string(600, '[') + std::string(600, ']'), "deep"), rt::Error);
+}
+
+TEST(Json, WritesCompactAndPretty) {
+  Value v = Value::object({{"song", Value::object({{"bpm", 150.0}, {"speed", 2.7}, {"notes", Value::array({1, "a\"b"})},
+                                                   {"empty", Value::array()}, {"o", Value::object()}})}});
+  EXPECT_EQ(rt::writeJson(v), R"({"song":{"bpm":150,"speed":2.7,"notes":[1,"a\"b"],"empty":[],"o":{}}})");
+  EXPECT_EQ(rt::writeJson(Value::object({{"a", Value::array({1, 2})}, {"b", true}}), {.pretty = true}),
+            "{\n\t\"a\": [\n\t\t1,\n\t\t2\n\t],\n\t\"b\": true\n}");
+  EXPECT_EQ(rt::writeJson(Value("\x01\t")), R"("\u0001\t")");
+}
+
+TEST(Json, FloatsRoundTripInShortestForm) {
+  for (double d : {0.1, 1.0 / 3.0, -1e-300, 1e21, 123456.789, 5e-324}) {
+    std::string text = rt::writeJson(Value(d));
+    EXPECT_EQ(rt::parseJson(text, "t").asFloat(), d) << text;
+  }
+  EXPECT_EQ(rt::writeJson(Value(0.1)), "0.1");
+  EXPECT_EQ(rt::writeJson(Value(3.0)), "3");
+  EXPECT_EQ(rt::writeJson(Value(3.0), {.keepFloatType = true}), "3.0");
+  EXPECT_EQ(rt::writeJson(Value(1e21), {.keepFloatType = true}), "1e+21");
+  EXPECT_TRUE(rt::parseJson(rt::writeJson(Value(-0.0), {.keepFloatType = true}), "t").isFloat());
+}
+
+TEST(Json, NonFiniteFloatsAreWrittenAsNullWithATrace) {
+  std::vector<std::string> lines;
+  auto old = rt::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+  std::string text = rt::writeJson(Value::array({NAN, INFINITY, -INFINITY}));
+  rt::setTraceSink(old);
+  EXPECT_EQ(text, "[null,null,null]");
+  EXPECT_EQ(lines.size(), 3u);
+}
+
+TEST(Json, ARecordContainingItselfIsAnError) {
+  Value a = Value::array();
+  a.push(Value::array({a}));
+  EXPECT_THROW(rt::writeJson(a), rt::Error);
+  a.arrayItems()->clear();  // break the cycle so the test does not leak
+  Value shared = Value::array({1});
+  EXPECT_EQ(rt::writeJson(Value::array({shared, shared})), "[[1],[1]]");  // shared is not cyclic
+}
