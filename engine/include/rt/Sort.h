@@ -1,0 +1,65 @@
+#pragma once
+// The original's stable sort. Its comparators return an Int (negative,
+// zero, positive) and are not always strict weak orders (a comparator may
+// say a < b and b < a); std::sort may then read out of bounds, so every
+// sort of game data goes through this merge sort, which only ever moves
+// an element ahead of an earlier one when cmp(earlier, later) > 0.
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+namespace detail {
+
+template <typename T, typename Compare>
+void insertionSort(std::vector<T>& v, std::size_t from, std::size_t to, Compare& cmp) {
+  for (std::size_t i = from + 1; i < to; ++i) {
+    T item = std::move(v[i]);
+    std::size_t j = i;
+    while (j > from && cmp(v[j - 1], item) > 0) {
+      v[j] = std::move(v[j - 1]);
+      --j;
+    }
+    v[j] = std::move(item);
+  }
+}
+
+}  // namespace detail
+
+/// Sorts `v` stably by `cmp(a, b)` → int (negative: a first; zero: keep
+/// their order; positive: b first). Any comparator terminates and stays in
+/// bounds; only its order is then unspecified.
+template <typename T, typename Compare>
+void stableSort(std::vector<T>& v, Compare cmp) {
+  constexpr std::size_t kRun = 12;  // short runs are faster by insertion
+  const std::size_t n = v.size();
+  for (std::size_t from = 0; from < n; from += kRun) {
+    detail::insertionSort(v, from, std::min(from + kRun, n), cmp);
+  }
+  if (n <= kRun) return;
+  std::vector<T> buffer;
+  buffer.reserve(n);
+  for (std::size_t width = kRun; width < n; width *= 2) {
+    for (std::size_t left = 0; left + width < n; left += 2 * width) {
+      const std::size_t mid = left + width;
+      const std::size_t right = std::min(left + 2 * width, n);
+      buffer.clear();
+      std::size_t i = left, j = mid;
+      while (i < mid && j < right) {
+        // Ties take the left element: stability.
+        if (cmp(v[i], v[j]) > 0) {
+          buffer.push_back(std::move(v[j++]));
+        } else {
+          buffer.push_back(std::move(v[i++]));
+        }
+      }
+      while (i < mid) buffer.push_back(std::move(v[i++]));
+      while (j < right) buffer.push_back(std::move(v[j++]));
+      std::move(buffer.begin(), buffer.end(), v.begin() + static_cast<std::ptrdiff_t>(left));
+    }
+  }
+}
+
+}  // namespace rt
