@@ -1,0 +1,21 @@
+#pragma once
+// What game code calls, shaped like the original's static asset access:
+// Assets::exists("assets/sounds/x.ogg", AssetType::SOUND). Every call goes to
+// AssetLibrary::current().
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AssetLibrary.h"
+
+namespace platform::Assets {
+
+bool exists(std::string_view id);
+bool exists(std::string_view id, AssetType type);
+std::string getText(std::string_view id);
+std::vector<std::uint8_t> getBytes(std::string_view id);
+bool fileExists(std::string_view path);
+std::string readFile(std::string_view path);
+
+}  // namespace platform::Assets

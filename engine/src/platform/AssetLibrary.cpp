@@ -1,0 +1,75 @@
+#include "platform/AssetLibrary.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include "platform/AssetPath.h"
+#include "rt/Error.h"
+
+namespace platform {
+namespace {
+
+std::atomic<AssetLibrary*> installed{nullptr};
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(out).str();
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary(std::filesystem::path root)
+    : root_(std::move(root)), manifest_(Manifest::load(root_)) {}
+
+AssetLibrary& AssetLibrary::current() {
+  if (AssetLibrary* library = installed.load()) return *library;
+  static AssetLibrary workingDirectory;
+  return workingDirectory;
+}
+
+AssetLibrary* AssetLibrary::setCurrent(AssetLibrary* library) { return installed.exchange(library); }
+
+bool AssetLibrary::exists(std::string_view id) const {
+  return resolveAssetPath(root_, id) && manifest_.find(id) != nullptr;
+}
+
+bool AssetLibrary::exists(std::string_view id, AssetType type) const {
+  const ManifestEntry* entry = resolveAssetPath(root_, id) ? manifest_.find(id) : nullptr;
+  return entry != nullptr && entry->type == type;
+}
+
+std::string AssetLibrary::getText(std::string_view id) const {
+  const ManifestEntry* entry = resolveAssetPath(root_, id) ? manifest_.find(id) : nullptr;
+  if (entry == nullptr) {
+    throw rt::Error("There is no asset with an id of \"" + std::string(id) + "\"");
+  }
+  auto text = readWholeFile(root_ / entry->path);
+  if (!text) throw rt::Error("asset \"" + entry->id + "\": its file " + entry->path + " cannot be read");
+  return std::move(*text);
+}
+
+std::vector<std::uint8_t> AssetLibrary::getBytes(std::string_view id) const {
+  std::string text = getText(id);
+  return {text.begin(), text.end()};
+}
+
+bool AssetLibrary::fileExists(std::string_view path) const {
+  auto file = resolveAssetPath(root_, path);
+  std::error_code error;
+  return file && std::filesystem::exists(*file, error);
+}
+
+std::string AssetLibrary::readFile(std::string_view path) const {
+  auto file = resolveAssetPath(root_, path);
+  if (!file) throw rt::Error("file " + std::string(path.substr(0, path.find('\0'))) + " lies outside the asset folders");
+  auto text = readWholeFile(*file);
+  if (!text) throw rt::Error("file " + std::string(path) + " cannot be read");
+  return std::move(*text);
+}
+
+}  // namespace platform
