@@ -1,0 +1,56 @@
+#pragma once
+// A countdown that calls back once per completed loop.
+//
+//   std::make_shared<Timer>()->start(0.3, [](Timer& t) { ... }, 0);
+//
+// A new timer is inactive and outside the manager; start() registers it
+// with the current engine's timer manager. Several loops completed in one
+// step give one callback each, and `time` is re-read after every callback.
+#include <functional>
+#include <memory>
+
+namespace flx {
+
+class TimerManager;
+
+class Timer : public std::enable_shared_from_this<Timer> {
+ public:
+  using Callback = std::function<void(Timer&)>;
+
+  Timer() = default;
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  /// Seconds per loop. A negative or NaN time is taken as 0 (with a
+  /// trace): such a timer completes one loop per step.
+  double time = 0;
+  /// Loops to run; 0 runs forever.
+  int loops = 0;
+  /// False pauses a started timer; it never starts a timer by itself.
+  bool active = false;
+  bool finished = false;
+  Callback onComplete;
+
+  /// (Re)starts the timer and registers it; returns it.
+  std::shared_ptr<Timer> start(double time = 1, Callback onComplete = nullptr, int loops = 1);
+  /// Restarts the count with a new time (negative keeps the current one).
+  std::shared_ptr<Timer> reset(double newTime = -1);
+  /// Stops the timer and takes it out of the manager; no callback.
+  void cancel();
+
+  double timeLeft() const { return time - counter_; }
+  double elapsedTime() const { return counter_; }
+  int loopsLeft() const { return loops - elapsedLoops_; }
+  int elapsedLoops() const { return elapsedLoops_; }
+  /// The share of the current loop done, 0..1.
+  double progress() const { return time > 0 ? counter_ / time : 0; }
+
+ private:
+  friend class TimerManager;
+
+  TimerManager* manager_ = nullptr;
+  double counter_ = 0;
+  int elapsedLoops_ = 0;
+};
+
+}  // namespace flx

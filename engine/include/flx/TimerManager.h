@@ -1,0 +1,38 @@
+#pragma once
+// Runs the engine's timers once per step, before the tweens. All timers
+// advance first; then each one that completed loops calls back once per
+// loop. A finished timer leaves the manager before its last callback.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace flx {
+
+class Timer;
+
+class TimerManager {
+ public:
+  TimerManager() = default;
+  TimerManager(const TimerManager&) = delete;
+  TimerManager& operator=(const TimerManager&) = delete;
+  ~TimerManager();
+
+  void add(const std::shared_ptr<Timer>& timer);
+  void remove(const Timer& timer);
+  void update(double elapsed);
+  /// Drops every timer without calling back.
+  void clear();
+  /// The number of registered timers.
+  std::size_t size() const;
+
+ private:
+  void runLoops(Timer& timer);
+  void compact();
+
+  std::vector<std::shared_ptr<Timer>> timers_;
+  std::size_t removed_ = 0;
+  // While a pass walks the list, removed slots stay null until it ends.
+  int passes_ = 0;
+};
+
+}  // namespace flx

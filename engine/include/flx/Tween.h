@@ -1,0 +1,124 @@
+#pragma once
+// A tween changes numbers over time: VarTween moves named fields of an
+// object, NumTween hands a moving number to a function (sound fades).
+//
+//   Tween::tween(sprite, {{"y", 100}, {"alpha", 1}}, 1.0,
+//                {.ease = Ease::circOut, .startDelay = 0.5,
+//                 .onComplete = [](Tween&) { ... }});
+//
+// Tweens run in the engine's tween manager, in creation order; completions
+// are called back after the manager's whole pass. Every tween is cleared at a
+// state switch.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flx/Ease.h"
+
+namespace flx {
+
+class Basic;
+class NumTween;
+class TweenManager;
+class VarTween;
+
+enum class TweenType {
+  ONESHOT,   // runs once, then leaves the manager
+  PINGPONG,  // runs forth and back forever
+};
+
+class Tween;
+
+struct TweenOptions {
+  EaseFunction ease = nullptr;  // null: linear
+  double startDelay = 0;
+  std::function<void(Tween&)> onComplete;
+  TweenType type = TweenType::ONESHOT;
+};
+
+/// One field of a VarTween and the value it goes to.
+struct TweenGoal {
+  std::string field;
+  double value = 0;
+};
+
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  /// A NaN duration finishes on the first update; a negative one is taken
+  /// as 0 (with a trace).
+  Tween(double duration, TweenOptions options);
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+  virtual ~Tween() = default;
+
+  /// Tweens fields of `target` (looked up by name through
+  /// Basic::tweenField; an unknown name is an rt::Error) from their values
+  /// when the delay ends to the goals. Added to the current engine's manager.
+  static std::shared_ptr<VarTween> tween(const std::shared_ptr<Basic>& target,
+                                         std::vector<TweenGoal> goals, double duration = 1,
+                                         TweenOptions options = {});
+  /// Calls onValue with a number going from `from` to `to`.
+  static std::shared_ptr<NumTween> num(double from, double to, double duration = 1,
+                                       TweenOptions options = {},
+                                       std::function<void(double)> onValue = nullptr);
+  /// Cancels the VarTweens of target; with fieldPaths only those that move
+  /// one of them ("scale" also matches "scale.x" and "scale.y").
+  static void cancelTweensOf(const std::shared_ptr<Basic>& target,
+                             const std::vector<std::string>& fieldPaths = {});
+  /// Jumps the non-looping VarTweens of target (delayed ones too) to their
+  /// end and calls them back.
+  static void completeTweensOf(const std::shared_ptr<Basic>& target,
+                               const std::vector<std::string>& fieldPaths = {});
+
+  EaseFunction ease = nullptr;
+  double startDelay = 0;
+  std::function<void(Tween&)> onComplete;
+  TweenType type = TweenType::ONESHOT;
+
+  bool active = true;
+  bool finished = false;
+  /// A ping-pong tween on its way back.
+  bool backward = false;
+  /// Completed runs (a ping-pong tween counts each direction).
+  int executions = 0;
+
+  double duration() const { return duration_; }
+  /// The eased share of the change applied now, 0..1 (1 - that, backward).
+  double scale() const { return scale_; }
+  /// Seconds since the tween was started (delay included).
+  double elapsedTime() const { return time_; }
+
+  /// Stops the tween where it is and takes it out of its manager; never
+  /// calls back.
+  void cancel();
+
+  /// True when this tween moves a field of target (matching fieldPaths,
+  /// when given).
+  virtual bool isTweenOf(const Basic* target, const std::vector<std::string>& fieldPaths) const;
+
+ protected:
+  /// Reads the start values; called on the first update past the delay.
+  virtual void begin() {}
+  /// Writes the values for scale().
+  virtual void apply() = 0;
+
+ private:
+  friend class TweenManager;
+
+  /// Advances the clock and writes values; sets `finished` at the end.
+  void update(double elapsed);
+  /// After the manager's pass: calls back, then leaves the manager or
+  /// restarts (ping-pong, carrying the overflow).
+  void finish();
+  /// Jumps to the end of a non-looping tween and calls back.
+  void complete();
+
+  TweenManager* manager_ = nullptr;
+  double duration_ = 0;
+  double time_ = 0;
+  double scale_ = 0;
+  bool begun_ = false;
+};
+
+}  // namespace flx

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the engine's tweens once per step, in creation order. Tweens that
+// finish in a pass are called back after the whole pass, so tweens started
+// from a callback first move in the next pass.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace flx {
+
+class Basic;
+class Tween;
+
+class TweenManager {
+ public:
+  TweenManager() = default;
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+  ~TweenManager();
+
+  /// Starts managing the tween; returns it.
+  template <typename T>
+  std::shared_ptr<T> add(std::shared_ptr<T> tween) {
+    addTween(tween);
+    return tween;
+  }
+
+  void update(double elapsed);
+  /// Drops every tween without calling back.
+  void clear();
+  /// The number of managed tweens.
+  std::size_t size() const;
+
+  void cancelTweensOf(const Basic* target, const std::vector<std::string>& fieldPaths);
+  void completeTweensOf(const Basic* target, const std::vector<std::string>& fieldPaths);
+
+ private:
+  friend class Tween;
+  void addTween(const std::shared_ptr<Tween>& tween);
+  void remove(const Tween& tween);
+  void compact();
+
+  std::vector<std::shared_ptr<Tween>> tweens_;
+  std::size_t removed_ = 0;
+  // While a pass walks the list, removed slots stay null until it ends.
+  int passes_ = 0;
+};
+
+}  // namespace flx

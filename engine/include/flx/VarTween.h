@@ -1,0 +1,38 @@
+#pragma once
+// Moves named fields of one object. The object is held weakly: a tween
+// whose target has been released stops.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flx/Tween.h"
+#include "flx/TweenField.h"
+
+namespace flx {
+
+class VarTween : public Tween {
+ public:
+  /// Throws rt::Error when the target has no field of a goal's name.
+  VarTween(const std::shared_ptr<Basic>& target, std::vector<TweenGoal> goals, double duration,
+           TweenOptions options);
+
+  bool isTweenOf(const Basic* target, const std::vector<std::string>& fieldPaths) const override;
+
+ protected:
+  void begin() override;
+  void apply() override;
+
+ private:
+  struct Property {
+    std::string name;
+    TweenField field;
+    double goal = 0;
+    double start = 0;
+  };
+
+  std::weak_ptr<Basic> target_;
+  const Basic* targetAddress_ = nullptr;
+  std::vector<Property> properties_;
+};
+
+}  // namespace flx

@@ -1,0 +1,103 @@
+#include "flx/Flicker.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "flx/Basic.h"
+#include "flx/Engine.h"
+#include "flx/G.h"
+#include "flx/Timer.h"
+
+namespace flx {
+namespace {
+
+// The running flickers of one engine; forgotten at a state switch, when the
+// engine drops their timers anyway.
+class FlickerRegistry : public EngineService {
+ public:
+  std::shared_ptr<Flicker> find(const Basic* object) const {
+    for (const auto& flicker : flickers_) {
+      if (flicker->object().get() == object) return flicker;
+    }
+    return nullptr;
+  }
+  void add(std::shared_ptr<Flicker> flicker) { flickers_.push_back(std::move(flicker)); }
+  void remove(const Flicker* flicker) {
+    std::erase_if(flickers_, [&](const auto& entry) { return entry.get() == flicker; });
+  }
+  void onStateSwitch() override { flickers_.clear(); }
+
+ private:
+  std::vector<std::shared_ptr<Flicker>> flickers_;
+};
+
+FlickerRegistry& registry() { return G::engine().service<FlickerRegistry>(); }
+
+}  // namespace
+
+std::shared_ptr<Flicker> Flicker::flicker(const std::shared_ptr<Basic>& object, double duration,
+                                          double interval, bool endVisibility, bool forceRestart,
+                                          Callback onComplete) {
+  if (!object) return nullptr;
+  if (std::shared_ptr<Flicker> running = registry().find(object.get())) {
+    if (!forceRestart) return running;
+    running->stop();
+  }
+  auto made = std::make_shared<Flicker>(object, endVisibility, std::move(onComplete));
+  registry().add(made);
+  made->start(duration, interval);
+  return made;
+}
+
+bool Flicker::isFlickering(const std::shared_ptr<Basic>& object) {
+  return object && registry().find(object.get()) != nullptr;
+}
+
+void Flicker::stopFlickering(const std::shared_ptr<Basic>& object) {
+  if (!object) return;
+  if (std::shared_ptr<Flicker> running = registry().find(object.get())) running->stop();
+}
+
+Flicker::Flicker(const std::shared_ptr<Basic>& object, bool endVisibility, Callback onComplete)
+    : object_(object), endVisibility_(endVisibility), onComplete_(std::move(onComplete)) {}
+
+Flicker::~Flicker() {
+  if (timer_) timer_->cancel();
+}
+
+void Flicker::start(double duration, double interval) {
+  // At least one loop: a duration shorter than the interval would otherwise
+  // mean "loop for ever".
+  const int loops = interval > 0 ? std::max(1, static_cast<int>(duration / interval)) : 1;
+  std::weak_ptr<Flicker> self = weak_from_this();
+  timer_ = std::make_shared<Timer>();
+  timer_->start(interval > 0 ? interval : 0, [self](Timer& timer) {
+    if (std::shared_ptr<Flicker> flicker = self.lock()) flicker->onLoop(timer);
+  }, loops);
+}
+
+void Flicker::stop() {
+  if (timer_) timer_->cancel();
+  if (std::shared_ptr<Basic> target = object_.lock()) target->visible = true;
+  if (Engine* engine = Engine::current()) {
+    if (auto* flickers = engine->findService<FlickerRegistry>()) flickers->remove(this);
+  }
+}
+
+void Flicker::onLoop(Timer& timer) {
+  std::shared_ptr<Basic> target = object_.lock();
+  std::shared_ptr<Flicker> keep = shared_from_this();
+  if (!target || target->destroyed()) {
+    // The object is gone: the flicker ends quietly.
+    timer.cancel();
+    registry().remove(this);
+    return;
+  }
+  target->visible = !target->visible;
+  if (!timer.finished) return;
+  target->visible = endVisibility_;
+  registry().remove(this);
+  if (onComplete_) onComplete_(*this);
+}
+
+}  // namespace flx

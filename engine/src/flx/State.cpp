@@ -1,0 +1,72 @@
+#include "flx/State.h"
+
+#include "flx/Engine.h"
+#include "flx/SubState.h"
+
+namespace flx {
+
+State::~State() = default;
+
+void State::create() {}
+
+bool State::switchTo(const std::shared_ptr<State>&) { return true; }
+
+std::shared_ptr<State> State::makeFresh() { return nullptr; }
+
+void State::openSubState(std::shared_ptr<SubState> subState) {
+  subStateRequested_ = true;
+  requestedSubState_ = std::move(subState);
+}
+
+void State::closeSubState() {
+  subStateRequested_ = true;
+  requestedSubState_ = nullptr;
+}
+
+void State::tryUpdate(double elapsed) {
+  if (persistentUpdate || !subState_) update(elapsed);
+  if (subStateRequested_) {
+    subStateRequested_ = false;
+    applySubStateRequest();
+  }
+  // Hold the sub-state: its update may close it.
+  if (std::shared_ptr<SubState> open = subState_) open->tryUpdate(elapsed);
+}
+
+void State::applySubStateRequest() {
+  if (std::shared_ptr<SubState> closing = std::move(subState_)) {
+    if (closing->closeCallback) closing->closeCallback();
+    if (destroySubStates) closing->destroy();
+    closing->parent_.reset();
+  }
+  subState_ = std::move(requestedSubState_);
+  requestedSubState_ = nullptr;
+  if (!subState_) return;
+  std::shared_ptr<SubState> opening = subState_;
+  if (!persistentUpdate) {
+    if (Engine* engine = Engine::current()) {
+      engine->forEachService(
+          [](EngineService& service) { service.onSubStateOpenedWithoutParentUpdate(); });
+    }
+  }
+  opening->parent_ = std::static_pointer_cast<State>(shared_from_this());
+  if (!opening->created_) {
+    opening->created_ = true;
+    opening->create();
+  }
+  if (opening->openCallback) opening->openCallback();
+}
+
+void State::draw() {
+  if (persistentDraw || !subState_) Group<Basic>::draw();
+  if (std::shared_ptr<SubState> open = subState_) open->draw();
+}
+
+void State::destroy() {
+  if (std::shared_ptr<SubState> open = std::move(subState_)) open->destroy();
+  if (std::shared_ptr<SubState> requested = std::move(requestedSubState_)) requested->destroy();
+  subStateRequested_ = false;
+  Group<Basic>::destroy();
+}
+
+}  // namespace flx

@@ -1,0 +1,85 @@
+#include "flx/TimerManager.h"
+
+#include <algorithm>
+
+#include "flx/Timer.h"
+#include "rt/Trace.h"
+
+namespace flx {
+
+TimerManager::~TimerManager() { clear(); }
+
+void TimerManager::add(const std::shared_ptr<Timer>& timer) {
+  if (!timer || timer->manager_ == this) return;
+  timer->manager_ = this;
+  timers_.push_back(timer);
+}
+
+void TimerManager::remove(const Timer& timer) {
+  // Only the slot is cleared: a pass may be walking the list right now.
+  for (auto& slot : timers_) {
+    if (slot.get() == &timer) {
+      slot->manager_ = nullptr;
+      slot = nullptr;
+      ++removed_;
+      return;
+    }
+  }
+}
+
+void TimerManager::update(double elapsed) {
+  std::vector<std::shared_ptr<Timer>> due;
+  ++passes_;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    std::shared_ptr<Timer> timer = timers_[i];
+    if (!timer || !timer->active || timer->finished) continue;
+    if (!(timer->time >= 0)) {
+      TRACE("timer time ", timer->time, " is negative or not a number; it runs as 0");
+      timer->time = 0;
+    }
+    timer->counter_ += elapsed;
+    if (timer->counter_ >= timer->time) due.push_back(std::move(timer));
+  }
+  for (const auto& timer : due) runLoops(*timer);
+  --passes_;
+  compact();
+}
+
+void TimerManager::runLoops(Timer& timer) {
+  bool first = true;
+  // `time` is read again after each callback: a callback may change it.
+  while (timer.active && !timer.finished && timer.counter_ >= timer.time) {
+    // A zero-length loop would repeat for ever: one per step.
+    if (timer.time <= 0 && !first) break;
+    first = false;
+    timer.counter_ -= timer.time;
+    ++timer.elapsedLoops_;
+    if (timer.loops > 0 && timer.elapsedLoops_ >= timer.loops) {
+      timer.finished = true;
+      timer.active = false;
+      if (timer.manager_ == this) remove(timer);
+    }
+    if (timer.onComplete) {
+      auto callback = timer.onComplete;
+      callback(timer);
+    }
+  }
+}
+
+void TimerManager::clear() {
+  for (auto& timer : timers_) {
+    if (timer) timer->manager_ = nullptr;
+  }
+  timers_.clear();
+  removed_ = 0;
+}
+
+std::size_t TimerManager::size() const { return timers_.size() - removed_; }
+
+void TimerManager::compact() {
+  if (removed_ == 0 || passes_ > 0) return;
+  std::erase(timers_, nullptr);
+  removed_ = 0;
+}
+
+}  // namespace flx

@@ -1,0 +1,81 @@
+#include "flx/TweenManager.h"
+
+#include <algorithm>
+
+#include "flx/Tween.h"
+
+namespace flx {
+
+TweenManager::~TweenManager() { clear(); }
+
+void TweenManager::addTween(const std::shared_ptr<Tween>& tween) {
+  if (!tween || tween->manager_ == this) return;
+  tween->manager_ = this;
+  tweens_.push_back(tween);
+}
+
+void TweenManager::remove(const Tween& tween) {
+  // Only the slot is cleared: a pass may be walking the list right now.
+  for (auto& slot : tweens_) {
+    if (slot.get() == &tween) {
+      slot->manager_ = nullptr;
+      slot = nullptr;
+      ++removed_;
+      return;
+    }
+  }
+}
+
+void TweenManager::compact() {
+  if (removed_ == 0 || passes_ > 0) return;
+  std::erase(tweens_, nullptr);
+  removed_ = 0;
+}
+
+void TweenManager::update(double elapsed) {
+  std::vector<std::shared_ptr<Tween>> finished;
+  ++passes_;
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    std::shared_ptr<Tween> tween = tweens_[i];
+    if (!tween || !tween->active) continue;
+    tween->update(elapsed);
+    if (tween->finished) finished.push_back(std::move(tween));
+  }
+  for (const auto& tween : finished) {
+    if (tween->manager_ == this) tween->finish();
+  }
+  --passes_;
+  compact();
+}
+
+void TweenManager::clear() {
+  for (auto& tween : tweens_) {
+    if (tween) tween->manager_ = nullptr;
+  }
+  tweens_.clear();
+  removed_ = 0;
+}
+
+std::size_t TweenManager::size() const { return tweens_.size() - removed_; }
+
+void TweenManager::cancelTweensOf(const Basic* target, const std::vector<std::string>& fieldPaths) {
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    std::shared_ptr<Tween> tween = tweens_[i];
+    if (tween && tween->isTweenOf(target, fieldPaths)) tween->cancel();
+  }
+  compact();
+}
+
+void TweenManager::completeTweensOf(const Basic* target,
+                                    const std::vector<std::string>& fieldPaths) {
+  std::vector<std::shared_ptr<Tween>> matching;
+  for (const auto& tween : tweens_) {
+    if (tween && tween->isTweenOf(target, fieldPaths)) matching.push_back(tween);
+  }
+  for (const auto& tween : matching) {
+    if (tween->manager_ == this) tween->complete();
+  }
+  compact();
+}
+
+}  // namespace flx

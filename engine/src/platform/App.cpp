@@ -1,0 +1,56 @@
+#include "platform/App.h"
+
+#include <SDL_events.h>
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+namespace {
+// At this rate or above the loop runs as fast as it can.
+constexpr int UNCAPPED_FRAMERATE = 999;
+}  // namespace
+
+App::App(GameLoop& loop, const Clock& clock, std::function<void()> present)
+    : loop_(loop), clock_(clock), present_(std::move(present)) {}
+
+void App::addFrameListener(FrameListener listener) {
+  frameListeners_.push_back(std::move(listener));
+}
+
+void App::exit(int code) {
+  exitCode_ = code;
+  running_ = false;
+}
+
+std::int64_t App::waitMicros(std::int64_t frameStart, std::int64_t now, int framerate) {
+  if (framerate <= 0 || framerate >= UNCAPPED_FRAMERATE) return 0;
+  const std::int64_t deadline = frameStart + 1000000 / framerate;
+  return deadline > now ? deadline - now : 0;
+}
+
+bool App::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) return false;
+    loop_.onEvent(event);
+  }
+  return true;
+}
+
+int App::run() {
+  running_ = true;
+  while (running_) {
+    const std::int64_t frameStart = clock_.nowMicros();
+    if (!pumpEvents()) break;
+    const bool drawn = loop_.frame();
+    if (drawn && present_) present_();
+    for (auto& listener : frameListeners_) listener();
+    if (!running_) break;
+    const std::int64_t wait = waitMicros(frameStart, clock_.nowMicros(), loop_.drawFramerate());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+  }
+  return exitCode_;
+}
+
+}  // namespace platform

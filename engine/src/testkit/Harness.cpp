@@ -1,0 +1,119 @@
+#include "testkit/Harness.h"
+
+#include <SDL_events.h>
+
+#include <cmath>
+
+#include "flx/State.h"
+
+namespace testkit {
+
+Harness::Harness(StateFactory initialState)
+    : previousEngine_(flx::Engine::current()),
+      previousSink_(rt::setTraceSink([this](const std::string& line) { traces_.push_back(line); })),
+      engine_(std::make_unique<flx::Engine>()) {
+  flx::Engine::setCurrent(engine_.get());
+  engine_->autoPause = false;
+  if (!initialState) initialState = [] { return std::make_shared<flx::State>(); };
+  game_ = std::make_unique<flx::Game>(*engine_, clock_, std::move(initialState));
+}
+
+Harness::~Harness() {
+  // The engine stays current while it tears down: destructors may reach it.
+  game_.reset();
+  engine_.reset();
+  flx::Engine::setCurrent(previousEngine_);
+  rt::setTraceSink(previousSink_);
+}
+
+double Harness::stepElapsed() const {
+  return engine_->fixedTimestep ? 1.0 / engine_->updateFramerate : frameTime_;
+}
+
+void Harness::step(int n) {
+  for (int i = 0; i < n; ++i) {
+    const double elapsed = stepElapsed();
+    clock_.advanceSeconds(elapsed);
+    engine_->runPostedTasks();
+    if (game_->paused()) continue;
+    for (auto& listener : stepListeners_) listener(elapsed);
+    game_->step(elapsed);
+    game_->draw();
+  }
+}
+
+void Harness::stepFor(double seconds) {
+  // The small margin keeps 0.5 s at 144 steps per second from becoming 73
+  // steps through rounding.
+  step(static_cast<int>(std::ceil(seconds / stepElapsed() - 1e-9)));
+}
+
+void Harness::addStepListener(StepListener listener) {
+  stepListeners_.push_back(std::move(listener));
+}
+
+void Harness::pushEvent(const SDL_Event& event) { game_->onEvent(event); }
+
+void Harness::keyEvent(SDL_Keycode key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = 0;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_SCANCODE_UNKNOWN;
+  event.key.keysym.mod = KMOD_NONE;
+  pushEvent(event);
+}
+
+void Harness::pressKey(SDL_Keycode key) { keyEvent(key, true); }
+void Harness::releaseKey(SDL_Keycode key) { keyEvent(key, false); }
+
+void Harness::moveMouse(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  event.motion.xrel = x - mouseX_;
+  event.motion.yrel = y - mouseY_;
+  mouseX_ = x;
+  mouseY_ = y;
+  pushEvent(event);
+}
+
+void Harness::mouseButtonEvent(int button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = static_cast<Uint8>(button);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = mouseX_;
+  event.button.y = mouseY_;
+  pushEvent(event);
+}
+
+void Harness::pressMouse(int button) { mouseButtonEvent(button, true); }
+void Harness::releaseMouse(int button) { mouseButtonEvent(button, false); }
+
+void Harness::wheelMouse(int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = y;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  pushEvent(event);
+}
+
+void Harness::setFocus(bool focused) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  pushEvent(event);
+}
+
+bool Harness::hasTrace(std::string_view text) const {
+  for (const auto& line : traces_) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace testkit
