@@ -121,6 +121,7 @@ class Object {
   /// Sets a field; a new key goes to the end, an existing one keeps its place.
   void set(std::string_view key, Value value);
   bool remove(std::string_view key);
+  void clear();
   const std::vector<Field>& fields() const { return fields_; }
   std::size_t size() const { return fields_.size(); }
 

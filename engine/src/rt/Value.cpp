@@ -221,4 +221,9 @@ bool Object::remove(std::string_view key) {
   return true;
 }
 
+void Object::clear() {
+  fields_.clear();
+  index_.clear();
+}
+
 }  // namespace rt

@@ -1,0 +1,65 @@
+#pragma once
+// The game's save object: bind a slot, read and write named values in
+// `data`, flush them to storage. Values are held by reference, so an array
+// or map stored in `data` stays the very object the game keeps in its
+// statics; later changes to it are written by the next flush.
+//
+// A slot's record is kept for the whole run: binding "data" again (after
+// another slot was bound in between) gives back the same record, with any
+// values not yet flushed.
+#include "flx/EngineService.h"
+#include "platform/SaveStore.h"
+#include "rt/Value.h"
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace flx {
+
+class Save : public EngineService {
+ public:
+  /// The company and program names that place the save folder.
+  static constexpr std::string_view kCompany = "Quorvel";
+  static constexpr std::string_view kFile = "Quorvel";
+
+  /// Saves to files (platform::FileSaveStore) under kCompany/kFile.
+  Save();
+  explicit Save(std::shared_ptr<platform::SaveStore> store);
+
+  /// Replaces the storage (a memory store in tests). Unbinds and forgets
+  /// the records read from the old storage.
+  void setStore(std::shared_ptr<platform::SaveStore> store);
+
+  /// Binds the slot `name` in the folder `path` ("" for the default one),
+  /// reading it when it has not been bound in this run. A slot whose text
+  /// is not a JSON object is moved aside and starts empty. Always true:
+  /// the slot can be used even when storage cannot be read.
+  bool bind(std::string_view name, std::string_view path = "");
+  /// Writes the whole record of the bound slot; false when unbound or when
+  /// storage failed.
+  bool flush();
+  /// Empties the record and removes the slot from storage; stays bound.
+  bool erase();
+  /// Flushes and unbinds.
+  bool close();
+  bool isBound() const { return bound_.has_value(); }
+
+  /// The bound slot's named values (an object); null while unbound. Absent
+  /// names read as null.
+  rt::Value data;
+
+ private:
+  platform::SaveStore& store();
+  rt::Value load(const platform::SaveSlot& slot);
+
+  std::shared_ptr<platform::SaveStore> store_;
+  std::map<platform::SaveSlot, rt::Value> records_;
+  std::optional<platform::SaveSlot> bound_;
+};
+
+namespace G {
+Save& save();
+}
+
+}  // namespace flx

@@ -1,0 +1,120 @@
+#include "platform/FileSaveStore.h"
+
+#include "engine/platform/TempDataHome.h"
+#include "rt/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace fs = std::filesystem;
+using platform::FileSaveStore;
+using platform::SaveSlot;
+using Step = FileSaveStore::WriteStep;
+
+namespace {
+
+class FileSaveStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { oldSink_ = rt::setTraceSink([this](const std::string& l) { traces.push_back(l); }); }
+  void TearDown() override { rt::setTraceSink(oldSink_); }
+
+  TempDataHome home;
+  std::vector<std::string> traces;
+
+ private:
+  rt::TraceSink oldSink_;
+};
+
+/// True when `file` lies in `dir` itself, not in a sub-folder or outside.
+bool directlyIn(const fs::path& file, const fs::path& dir) {
+  return file.parent_path() == dir && file.filename() != ".." && file.filename() != ".";
+}
+
+}  // namespace
+
+TEST_F(FileSaveStoreTest, SlotsLiveUnderTheDataHomeAndRoundTrip) {
+  FileSaveStore store("Quorvel", "Quorvel");
+  EXPECT_EQ(store.root(), home.path() / "Quorvel" / "Quorvel");
+  EXPECT_EQ(store.slotFile({"", "data"}), store.root() / "data.json");
+  EXPECT_EQ(store.slotFile({"Chart Editor Autosaves", "my-song"}),
+            store.root() / "Chart Editor Autosaves" / "my-song.json");
+
+  EXPECT_EQ(store.read({"", "data"}), std::nullopt);
+  EXPECT_TRUE(store.write({"Chart Editor Autosaves", "my-song"}, "{\"a\": 1}"));
+  EXPECT_EQ(store.read({"Chart Editor Autosaves", "my-song"}), "{\"a\": 1}");
+  EXPECT_TRUE(store.write({"Chart Editor Autosaves", "my-song"}, "{}"));
+  EXPECT_EQ(store.read({"Chart Editor Autosaves", "my-song"}), "{}");
+  EXPECT_TRUE(store.erase({"Chart Editor Autosaves", "my-song"}));
+  EXPECT_EQ(store.read({"Chart Editor Autosaves", "my-song"}), std::nullopt);
+  EXPECT_TRUE(traces.empty());
+}
+
+TEST_F(FileSaveStoreTest, HostileNamesStayInsideTheSaveFolder) {
+  FileSaveStore store("../Quorvel", "a/b");
+  EXPECT_TRUE(directlyIn(store.root().parent_path(), home.path()));
+  const std::string hostile[] = {"../../x", "a/b", "a\\b", "\x01", "..", "", ".", ".hidden",
+                                 "...", std::string("a\0b", 3), "%2E%2E", "x/../../y"};
+  std::set<fs::path> files;
+  for (const std::string& name : hostile) {
+    SCOPED_TRACE(name);
+    for (const std::string& path : {std::string(), name}) {
+      const fs::path file = store.slotFile({path, name});
+      const fs::path dir = path.empty() ? store.root() : file.parent_path();
+      EXPECT_TRUE(directlyIn(file, dir));
+      EXPECT_TRUE(directlyIn(dir, store.root()) || dir == store.root());
+      EXPECT_NE(file.filename().string()[0], '.');
+      EXPECT_TRUE(store.write({path, name}, name));
+      EXPECT_EQ(store.read({path, name}), name);
+    }
+    files.insert(store.slotFile({"", name}));
+  }
+  EXPECT_EQ(files.size(), std::size(hostile));  // distinct names, distinct files
+  for (const auto& entry : fs::recursive_directory_iterator(home.path())) {
+    EXPECT_EQ(entry.path().string().find("/../"), std::string::npos);
+  }
+  EXPECT_EQ(store.slotFile({"", "Test Song (erect)"}).filename(), "Test Song (erect).json");
+}
+
+TEST_F(FileSaveStoreTest, ACrashAtAnyStepLeavesTheOldOrTheNewFile) {
+  const SaveSlot slot{"", "data"};
+  const std::pair<Step, const char*> cases[] = {
+      {Step::TempWritten, "old"}, {Step::TempSynced, "old"}, {Step::BeforeRename, "old"}, {Step::Renamed, "new"}};
+  for (auto [crashAt, expected] : cases) {
+    SCOPED_TRACE(static_cast<int>(crashAt));
+    {
+      FileSaveStore store("Quorvel", "Quorvel");
+      ASSERT_TRUE(store.write(slot, "old"));
+      store.setCrashHook([crashAt](Step step) { return step != crashAt; });
+      EXPECT_FALSE(store.write(slot, "new"));
+    }
+    // The next run finds one whole file and can write over the leftovers.
+    FileSaveStore store("Quorvel", "Quorvel");
+    EXPECT_EQ(store.read(slot), expected);
+    ASSERT_TRUE(store.write(slot, "after"));
+    EXPECT_EQ(store.read(slot), "after");
+  }
+}
+
+TEST_F(FileSaveStoreTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+  FileSaveStore store("Quorvel", "Quorvel");
+  const SaveSlot slot{"", "data"};
+  ASSERT_TRUE(store.write(slot, "old"));
+  // A folder where the temp file should go makes the write fail.
+  fs::create_directory(store.slotFile(slot).string() + ".tmp");
+  EXPECT_FALSE(store.write(slot, "new"));
+  EXPECT_EQ(store.read(slot), "old");
+  ASSERT_FALSE(traces.empty());
+  EXPECT_NE(traces.back().find("data.json.tmp"), std::string::npos) << traces.back();
+}
+
+TEST_F(FileSaveStoreTest, KeepAsideRenamesToBad) {
+  FileSaveStore store("Quorvel", "Quorvel");
+  const SaveSlot slot{"", "data"};
+  ASSERT_TRUE(store.write(slot, "{not json"));
+  store.keepAside(slot);
+  EXPECT_EQ(store.read(slot), std::nullopt);
+  EXPECT_TRUE(fs::exists(store.root() / "data.json.bad"));
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_NE(traces[0].find("data.json.bad"), std::string::npos);
+}
