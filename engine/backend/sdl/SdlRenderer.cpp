@@ -1,0 +1,209 @@
+#include "backend/sdl/SdlRenderer.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "backend/sdl/SdlTexture.h"
+#include "gfx/Graphic.h"
+#include "rt/Error.h"
+#include "rt/Trace.h"
+
+namespace backend {
+
+namespace {
+
+// Batches go to SDL as they are: positions, colours and texture coordinates
+// are read in place through strides.
+static_assert(sizeof(SDL_Color) == 4);
+static_assert(offsetof(gfx::Vertex, r) + 4 == offsetof(gfx::Vertex, u));
+
+// The format of the software target and of every texture: converting on
+// upload keeps the per-pixel path of a draw free of conversions.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_BlendMode sdlBlend(gfx::BlendMode blend) {
+  switch (blend) {
+    case gfx::BlendMode::ADD:
+    case gfx::BlendMode::SCREEN:
+      return SDL_BLENDMODE_ADD;
+    case gfx::BlendMode::MULTIPLY:
+      return SDL_BLENDMODE_MUL;
+    case gfx::BlendMode::NORMAL:
+    case gfx::BlendMode::OVERLAY:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+void setDrawColor(SDL_Renderer* renderer, std::uint32_t argb) {
+  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                         static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) throw rt::Error(std::string("cannot create a renderer: ") + SDL_GetError());
+  SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::software() {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, kPixelFormat);
+  if (!surface) throw rt::Error(std::string("cannot create a render surface: ") + SDL_GetError());
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_FreeSurface(surface);
+    throw rt::Error(std::string("cannot create a software renderer: ") + SDL_GetError());
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), alive_(std::make_shared<bool>(true)) {}
+
+SdlRenderer::~SdlRenderer() {
+  batchTexture_.reset();
+  alive_.reset();
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::beginFrame(std::uint32_t clearArgb) {
+  batch_.clear();
+  batchTexture_.reset();
+  clippedAway_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  setDrawColor(renderer_, clearArgb);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::setClip(const std::optional<gfx::Rect>& clip) {
+  flush();
+  if (!clip) {
+    clippedAway_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const int left = static_cast<int>(std::lround(clip->x));
+  const int top = static_cast<int>(std::lround(clip->y));
+  const SDL_Rect rect{left, top, static_cast<int>(std::lround(clip->right())) - left,
+                      static_cast<int>(std::lround(clip->bottom())) - top};
+  // SDL takes an empty clip rect as no clipping at all; here it hides all.
+  clippedAway_ = rect.w <= 0 || rect.h <= 0;
+  if (!clippedAway_) SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::fillRect(const gfx::Rect& rect, std::uint32_t argb, gfx::BlendMode blend) {
+  flush();
+  if (clippedAway_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+  setDrawColor(renderer_, argb);
+  const SDL_FRect area{static_cast<float>(rect.x), static_cast<float>(rect.y),
+                       static_cast<float>(rect.width), static_cast<float>(rect.height)};
+  SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlRenderer::drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex> vertices,
+                            gfx::BlendMode blend, bool smooth) {
+  const std::size_t count = vertices.size() / 4 * 4;
+  if (clippedAway_ || count == 0) return;
+  std::shared_ptr<gfx::Texture> texture = graphic.textureFor(*this);
+  if (!texture) return;
+  if (texture != batchTexture_ || blend != batchBlend_ || smooth != batchSmooth_) {
+    flush();
+    batchTexture_ = std::move(texture);
+    batchBlend_ = blend;
+    batchSmooth_ = smooth;
+  }
+  batch_.insert(batch_.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void SdlRenderer::flush() {
+  if (batch_.empty()) return;
+  SDL_Texture* texture = static_cast<SdlTexture&>(*batchTexture_).sdlTexture();
+  SDL_SetTextureBlendMode(texture, sdlBlend(batchBlend_));
+  SDL_SetTextureScaleMode(texture, batchSmooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const std::size_t quads = batch_.size() / 4;
+  growIndices(quads);
+  const gfx::Vertex& first = batch_.front();
+  constexpr int stride = sizeof(gfx::Vertex);
+  SDL_RenderGeometryRaw(renderer_, texture, &first.x, stride,
+                        reinterpret_cast<const SDL_Color*>(&first.r), stride, &first.u, stride,
+                        static_cast<int>(batch_.size()), indices_.data(),
+                        static_cast<int>(quads * 6), sizeof(int));
+  batch_.clear();
+}
+
+void SdlRenderer::growIndices(std::size_t quads) {
+  // Two triangles per quad: (0, 1, 2) and (0, 2, 3). The list only grows, so
+  // a steady scene never allocates.
+  for (std::size_t quad = indices_.size() / 6; quad < quads; ++quad) {
+    const int base = static_cast<int>(quad * 4);
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+}
+
+void SdlRenderer::endFrame() {
+  flush();
+  batchTexture_.reset();
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
+}
+
+gfx::Bitmap SdlRenderer::readPixels() {
+  flush();
+  SDL_RenderFlush(renderer_);
+  if (surface_) {
+    gfx::Bitmap pixels(surface_->w, surface_->h);
+    SDL_LockSurface(surface_);
+    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels,
+                      surface_->pitch, SDL_PIXELFORMAT_RGBA32, pixels.data(), pixels.pitch());
+    SDL_UnlockSurface(surface_);
+    return pixels;
+  }
+  // A window: its whole output, at the output's size. The rect caps what SDL
+  // writes at the buffer's size.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  gfx::Bitmap pixels(width, height);
+  const SDL_Rect all{0, 0, width, height};
+  if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, pixels.data(), pixels.pitch()) != 0) {
+    TRACE("cannot read the window's pixels: ", SDL_GetError());
+    return {};
+  }
+  return pixels;
+}
+
+std::unique_ptr<gfx::Texture> SdlRenderer::createTexture(const gfx::Bitmap& pixels) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING,
+                                           pixels.width(), pixels.height());
+  if (!texture) {
+    TRACE("cannot create a ", pixels.width(), "x", pixels.height(), " texture: ", SDL_GetError());
+    return nullptr;
+  }
+  auto result = std::make_unique<SdlTexture>(texture, pixels.width(), pixels.height(), alive_);
+  updateTexture(*result, pixels);
+  return result;
+}
+
+void SdlRenderer::updateTexture(gfx::Texture& texture, const gfx::Bitmap& pixels) {
+  if (batchTexture_.get() == &texture) flush();
+  SDL_Texture* sdl = static_cast<SdlTexture&>(texture).sdlTexture();
+  void* target = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sdl, nullptr, &target, &pitch) != 0) {
+    TRACE("cannot upload a texture: ", SDL_GetError());
+    return;
+  }
+  SDL_ConvertPixels(pixels.width(), pixels.height(), SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                    pixels.pitch(), kPixelFormat, target, pitch);
+  SDL_UnlockTexture(sdl);
+}
+
+}  // namespace backend

@@ -1,0 +1,65 @@
+#pragma once
+// The SDL_Renderer backend: on a window (letterboxed to the logical size) or
+// on a software surface of its own, which needs no display at all.
+//
+// Blend modes: NORMAL → BLEND, ADD → ADD, MULTIPLY → MUL; OVERLAY → BLEND
+// (the original's hardware renderer had no overlay either); SCREEN → ADD,
+// the nearest of SDL's fixed modes (custom modes are not available on every
+// SDL renderer, the software one included).
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "gfx/Renderer.h"
+
+namespace backend {
+
+class SdlRenderer : public gfx::Renderer {
+ public:
+  /// Draws into the window. Throws rt::Error when SDL makes no renderer.
+  static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window);
+  /// Draws into a kWidth × kHeight surface of its own. Throws rt::Error when
+  /// SDL makes no renderer.
+  static std::unique_ptr<SdlRenderer> software();
+
+  ~SdlRenderer() override;
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+  void beginFrame(std::uint32_t clearArgb) override;
+  void setClip(const std::optional<gfx::Rect>& clip) override;
+  void fillRect(const gfx::Rect& rect, std::uint32_t argb, gfx::BlendMode blend) override;
+  void drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex> vertices,
+                 gfx::BlendMode blend, bool smooth) override;
+  void endFrame() override;
+  gfx::Bitmap readPixels() override;
+
+  std::unique_ptr<gfx::Texture> createTexture(const gfx::Bitmap& pixels) override;
+  void updateTexture(gfx::Texture& texture, const gfx::Bitmap& pixels) override;
+
+ private:
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+
+  /// Sends the quads gathered so far as one geometry call.
+  void flush();
+  void growIndices(std::size_t quads);
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;  // the software target; null on a window
+  // Textures check this before destroying themselves: SDL frees a renderer's
+  // textures with it, so a texture outliving the renderer must not.
+  std::shared_ptr<bool> alive_;
+  // The clip rect is empty: nothing shows until the next setClip.
+  bool clippedAway_ = false;
+
+  std::shared_ptr<gfx::Texture> batchTexture_;
+  gfx::BlendMode batchBlend_ = gfx::BlendMode::NORMAL;
+  bool batchSmooth_ = false;
+  std::vector<gfx::Vertex> batch_;
+  std::vector<int> indices_;
+};
+
+}  // namespace backend

@@ -1,0 +1,109 @@
+#include "gfx/SparrowAtlas.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "rt/Trace.h"
+
+namespace gfx {
+
+namespace {
+
+/// A number read from an attribute, or what was wrong with it.
+using Number = std::variant<double, std::string>;
+
+Number readNumber(const pugi::xml_node& node, const char* name) {
+  const pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) return std::string("missing attribute \"") + name + "\"";
+  const std::string_view text = attribute.value();
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::string("attribute \"") + name + "\" is not a number: \"" + std::string(text) + "\"";
+  }
+  return value;
+}
+
+bool isTrue(const pugi::xml_node& node, const char* name) {
+  return std::string_view(node.attribute(name).value()) == "true";
+}
+
+/// The frame a SubTexture describes, or what is wrong with it.
+std::variant<Frame, std::string> readSubTexture(const pugi::xml_node& node, const Graphic& image) {
+  const pugi::xml_attribute name = node.attribute("name");
+  if (!name) return std::string("missing attribute \"name\"");
+  const bool trimmed = static_cast<bool>(node.attribute("frameX"));
+  const char* required[] = {"x", "y", "width", "height"};
+  const char* trim[] = {"frameX", "frameY", "frameWidth", "frameHeight"};
+  double region[4];
+  double box[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    Number n = readNumber(node, required[i]);
+    if (auto* problem = std::get_if<std::string>(&n)) return *problem;
+    region[i] = std::get<double>(n);
+    if (!trimmed) continue;
+    Number t = readNumber(node, trim[i]);
+    if (auto* problem = std::get_if<std::string>(&t)) return *problem;
+    box[i] = std::get<double>(t);
+  }
+  if (region[2] < 0 || region[3] < 0 || box[2] < 0 || box[3] < 0) {
+    return std::string("negative size");
+  }
+  if (region[0] < 0 || region[1] < 0 || region[0] + region[2] > image.width() ||
+      region[1] + region[3] > image.height()) {
+    return "lies outside the " + std::to_string(image.width()) + "x" +
+           std::to_string(image.height()) + " image";
+  }
+  Frame frame;
+  frame.name = name.value();
+  frame.frame = Rect{region[0], region[1], region[2], region[3]};
+  frame.rotated = isTrue(node, "rotated");
+  frame.flipX = isTrue(node, "flipX");
+  frame.flipY = isTrue(node, "flipY");
+  if (trimmed) {
+    frame.offset = Point{-box[0], -box[1]};
+    frame.sourceSize = Point{box[2], box[3]};
+  } else if (frame.rotated) {
+    frame.sourceSize = Point{region[3], region[2]};
+  } else {
+    frame.sourceSize = Point{region[2], region[3]};
+  }
+  return frame;
+}
+
+}  // namespace
+
+std::shared_ptr<FrameCollection> parseSparrowAtlas(std::shared_ptr<Graphic> graphic,
+                                                   std::string_view xml,
+                                                   std::string_view sourceName) {
+  auto collection = std::make_shared<FrameCollection>(graphic);
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
+  if (!parsed) {
+    TRACE("atlas ", sourceName, ": ", parsed.description(), " at byte ", parsed.offset);
+    return collection;
+  }
+  const pugi::xml_node root = document.child("TextureAtlas");
+  if (!root) {
+    TRACE("atlas ", sourceName, ": no TextureAtlas element");
+    return collection;
+  }
+  int index = 0;
+  for (const pugi::xml_node& node : root.children("SubTexture")) {
+    ++index;
+    auto frame = readSubTexture(node, *graphic);
+    if (auto* problem = std::get_if<std::string>(&frame)) {
+      TRACE("atlas ", sourceName, ": SubTexture ", index, " \"", node.attribute("name").value(),
+            "\" ", *problem, "; dropped");
+      continue;
+    }
+    collection->add(std::move(std::get<Frame>(frame)));
+  }
+  return collection;
+}
+
+}  // namespace gfx
