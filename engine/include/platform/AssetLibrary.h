@@ -4,10 +4,15 @@
 // reaches outside the root's assets/ and manifest/ folders.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "audio/SoundBuffer.h"
+#include "audio/SoundCache.h"
+#include "gfx/Bitmap.h"
 #include "platform/Manifest.h"
 
 namespace platform {
@@ -25,7 +30,13 @@ class AssetLibrary {
   /// returns the one installed before.
   static AssetLibrary* setCurrent(AssetLibrary* library);
 
+  AssetLibrary(const AssetLibrary&) = delete;
+  AssetLibrary& operator=(const AssetLibrary&) = delete;
+
   const std::filesystem::path& root() const { return root_; }
+  /// The file an asset path names, or nothing (with a trace) when the path
+  /// rules refuse it; for loaders that open files themselves.
+  std::optional<std::filesystem::path> resolve(std::string_view path) const;
   const Manifest& manifest() const { return manifest_; }
 
   /// Listed under this id, of any type.
@@ -38,6 +49,19 @@ class AssetLibrary {
   std::string getText(std::string_view id) const;
   std::vector<std::uint8_t> getBytes(std::string_view id) const;
 
+  /// A listed image, decoded; an empty bitmap and a trace when it is not
+  /// listed or does not decode.
+  gfx::Bitmap getImage(std::string_view id) const;
+
+  /// A listed sound (music is kept compressed and decoded while it plays).
+  /// Cached unless `useCache` is false, which neither reads nor writes the
+  /// cache. A sound that is not listed is traced and plays as silence.
+  std::shared_ptr<const audio::SoundBuffer> getSound(std::string_view id, bool useCache = true);
+  /// The sounds getSound has cached; safe to use from a loader thread.
+  audio::SoundCache& soundCache() { return sounds_; }
+  /// Drops the cached sounds whose ids start with `prefix`.
+  void clearPrefix(std::string_view prefix);
+
   /// Direct file access that bypasses the manifest (the original's file
   /// system calls), still confined to the root's asset folders.
   bool fileExists(std::string_view path) const;
@@ -45,8 +69,11 @@ class AssetLibrary {
   std::string readFile(std::string_view path) const;
 
  private:
+  std::shared_ptr<const audio::SoundBuffer> loadSound(const std::string& id) const;
+
   std::filesystem::path root_;
   Manifest manifest_;
+  audio::SoundCache sounds_;
 };
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "audio/SoundLoader.h"
 #include "platform/AssetPath.h"
 #include "rt/Error.h"
+#include "rt/Trace.h"
 
 namespace platform {
 namespace {
@@ -24,7 +26,13 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
 }  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path root)
-    : root_(std::move(root)), manifest_(Manifest::load(root_)) {}
+    : root_(std::move(root)),
+      manifest_(Manifest::load(root_)),
+      sounds_([this](const std::string& id) { return loadSound(id); }) {}
+
+std::optional<std::filesystem::path> AssetLibrary::resolve(std::string_view path) const {
+  return resolveAssetPath(root_, path);
+}
 
 AssetLibrary& AssetLibrary::current() {
   if (AssetLibrary* library = installed.load()) return *library;
@@ -56,6 +64,30 @@ std::string AssetLibrary::getText(std::string_view id) const {
 std::vector<std::uint8_t> AssetLibrary::getBytes(std::string_view id) const {
   std::string text = getText(id);
   return {text.begin(), text.end()};
+}
+
+gfx::Bitmap AssetLibrary::getImage(std::string_view id) const {
+  const ManifestEntry* entry = resolve(id) ? manifest_.find(id) : nullptr;
+  if (entry == nullptr) {
+    TRACE("There is no image asset with an id of \"", id.substr(0, id.find('\0')), "\"");
+    return {};
+  }
+  return gfx::Bitmap::loadPng((root_ / entry->path).string());
+}
+
+std::shared_ptr<const audio::SoundBuffer> AssetLibrary::getSound(std::string_view id, bool useCache) {
+  return sounds_.get(std::string(id), useCache);
+}
+
+void AssetLibrary::clearPrefix(std::string_view prefix) { sounds_.removePrefix(std::string(prefix)); }
+
+std::shared_ptr<const audio::SoundBuffer> AssetLibrary::loadSound(const std::string& id) const {
+  const ManifestEntry* entry = resolve(id) ? manifest_.find(id) : nullptr;
+  if (entry == nullptr) {
+    TRACE("There is no sound asset with an id of \"", std::string_view(id).substr(0, id.find('\0')), "\"");
+    return audio::SoundBuffer::silent(id);
+  }
+  return audio::loadSound((root_ / entry->path).string(), entry->type == AssetType::MUSIC);
 }
 
 bool AssetLibrary::fileExists(std::string_view path) const {

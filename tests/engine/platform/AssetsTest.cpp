@@ -206,3 +206,44 @@ TEST_F(AssetRoot, AssetsCallsGoToTheInstalledLibrary) {
   TraceCapture traces;  // the working-directory default may have no manifest
   EXPECT_NE(&AssetLibrary::current(), &library);
 }
+
+TEST_F(AssetRoot, SoundsAreCachedUnlessAskedNotTo) {
+  writeTree();
+  AssetLibrary library(root);
+  TraceCapture traces;  // the fixture's sound files are not real Ogg data
+  const std::string id = "assets/sounds/tick.ogg";
+
+  auto uncached = library.getSound(id, false);
+  ASSERT_NE(uncached, nullptr);
+  EXPECT_FALSE(library.soundCache().has(id)) << "useCache false must not write the cache";
+
+  auto first = library.getSound(id);
+  EXPECT_TRUE(library.soundCache().has(id));
+  EXPECT_EQ(library.getSound(id), first);
+  EXPECT_NE(library.getSound(id, false), first) << "useCache false must not read the cache";
+
+  library.getSound("assets/music/Popped_Inst.ogg");
+  library.clearPrefix("assets/music/");
+  EXPECT_FALSE(library.soundCache().has("assets/music/Popped_Inst.ogg"));
+  EXPECT_TRUE(library.soundCache().has(id));
+
+  traces.lines.clear();
+  auto missing = library.getSound("assets/sounds/none.ogg");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->frames(), 0);
+  EXPECT_TRUE(traces.any("There is no sound asset with an id of \"assets/sounds/none.ogg\""));
+}
+
+TEST_F(AssetRoot, ImagesAreDecodedFromListedFilesOnly) {
+  fs::create_directories(root / "assets/images");
+  gfx::Bitmap(2, 1, 0xFF112233).savePng((root / "assets/images/dot.png").string());
+  write("manifest/default.json", R"({"assets": [
+    {"id": "assets/images/dot.png", "path": "assets/images/dot.png", "type": "IMAGE"}]})");
+  AssetLibrary library(root);
+  gfx::Bitmap dot = library.getImage("assets/images/dot.png");
+  EXPECT_EQ(dot.width(), 2);
+  EXPECT_EQ(dot.getPixel32(1, 0), 0xFF112233u);
+  TraceCapture traces;
+  EXPECT_TRUE(library.getImage("assets/images/other.png").empty());
+  EXPECT_TRUE(traces.any("There is no image asset with an id of \"assets/images/other.png\""));
+}
