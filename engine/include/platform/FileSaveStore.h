@@ -7,20 +7,15 @@
 // A write goes to "<name>.json.tmp" in the same folder, is synced, renamed
 // over the slot file and the folder synced: a crash at any point leaves the
 // old file or the new one.
+#include "platform/AtomicFile.h"
 #include "platform/SaveStore.h"
 
 #include <filesystem>
-#include <functional>
 
 namespace platform {
 
 class FileSaveStore : public SaveStore {
  public:
-  /// The points of a write at which a test may stop it, as a crash would.
-  enum class WriteStep { TempWritten, TempSynced, BeforeRename, Renamed };
-  /// Returns false to stop the write there (leaving the files as they are).
-  using CrashHook = std::function<bool(WriteStep)>;
-
   /// Slots under the data folder for this company and program file name.
   FileSaveStore(std::string_view company, std::string_view file);
 
@@ -32,13 +27,12 @@ class FileSaveStore : public SaveStore {
 
   std::filesystem::path slotFile(const SaveSlot& slot) const;
   const std::filesystem::path& root() const { return root_; }
-  void setCrashHook(CrashHook hook) { crashHook_ = std::move(hook); }
+  /// Lets a test stop a write at one of its steps, as a crash would.
+  void setCrashHook(AtomicWriteHook hook) { crashHook_ = std::move(hook); }
 
  private:
-  bool reached(WriteStep step) const { return !crashHook_ || crashHook_(step); }
-
   std::filesystem::path root_;
-  CrashHook crashHook_;
+  AtomicWriteHook crashHook_;
 };
 
 }  // namespace platform

@@ -1,8 +1,7 @@
 #pragma once
-// Slot names and save paths come from game text (the chart editor names its
-// autosave after the song in the chart), so they become file names only
-// through this: the result is one plain file-name component that cannot
-// leave the save folder.
+// File names built from game text (a save slot named after the song in a
+// chart, the file a chart is saved as) go through this: the result is one
+// plain file-name component that cannot leave the folder it is put in.
 #include <string>
 #include <string_view>
 
@@ -12,6 +11,6 @@ namespace platform {
 /// and percent-encodes the rest: "/", "\\", control characters, NUL, "%"
 /// itself, a leading dot and the second dot of "..". Distinct names stay
 /// distinct; "" becomes "%".
-std::string slotFileName(std::string_view name);
+std::string safeFileName(std::string_view name);
 
 }  // namespace platform

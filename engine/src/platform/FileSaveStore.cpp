@@ -1,6 +1,7 @@
 #include "platform/FileSaveStore.h"
 
-#include "platform/SlotName.h"
+#include "platform/AtomicFile.h"
+#include "platform/SafeFileName.h"
 #include "rt/Trace.h"
 
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -30,35 +30,14 @@ fs::path dataHome() {
 
 std::string errnoText() { return std::strerror(errno); }
 
-/// Writes all of `text` to `fd`, retrying short writes and interruptions.
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool syncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
 }  // namespace
 
 FileSaveStore::FileSaveStore(std::string_view company, std::string_view file)
-    : root_(dataHome() / slotFileName(company) / slotFileName(file)) {}
+    : root_(dataHome() / safeFileName(company) / safeFileName(file)) {}
 
 fs::path FileSaveStore::slotFile(const SaveSlot& slot) const {
-  fs::path dir = slot.path.empty() ? root_ : root_ / slotFileName(slot.path);
-  return dir / (slotFileName(slot.name) + ".json");
+  fs::path dir = slot.path.empty() ? root_ : root_ / safeFileName(slot.path);
+  return dir / (safeFileName(slot.name) + ".json");
 }
 
 std::string FileSaveStore::describe(const SaveSlot& slot) const { return slotFile(slot).string(); }
@@ -89,49 +68,13 @@ std::optional<std::string> FileSaveStore::read(const SaveSlot& slot) {
 
 bool FileSaveStore::write(const SaveSlot& slot, std::string_view text) {
   const fs::path file = slotFile(slot);
-  const fs::path dir = file.parent_path();
-  const fs::path temp = file.string() + ".tmp";
   std::error_code ec;
-  fs::create_directories(dir, ec);
+  fs::create_directories(file.parent_path(), ec);
   if (ec) {
-    TRACE("cannot make save folder ", dir.string(), ": ", ec.message());
+    TRACE("cannot make save folder ", file.parent_path().string(), ": ", ec.message());
     return false;
   }
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    TRACE("cannot write save ", temp.string(), ": ", errnoText());
-    return false;
-  }
-  const auto fail = [&](const char* what) {
-    TRACE("cannot ", what, " save ", temp.string(), ": ", errnoText());
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
-  };
-  // A stop asked for by the crash hook leaves the files as a crash would.
-  const auto stop = [&] {
-    ::close(fd);
-    return false;
-  };
-  if (!writeAll(fd, text)) return fail("write");
-  if (!reached(WriteStep::TempWritten)) return stop();
-  if (::fsync(fd) != 0) return fail("sync");
-  if (!reached(WriteStep::TempSynced)) return stop();
-  if (::close(fd) != 0) {
-    TRACE("cannot write save ", temp.string(), ": ", errnoText());
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (!reached(WriteStep::BeforeRename)) return false;
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    TRACE("cannot replace save ", file.string(), ": ", errnoText());
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (!reached(WriteStep::Renamed)) return false;
-  // The rename itself is durable only once the folder is synced.
-  if (!syncDirectory(dir)) TRACE("cannot sync save folder ", dir.string(), ": ", errnoText());
-  return true;
+  return writeFileAtomically(file, text, crashHook_);
 }
 
 bool FileSaveStore::erase(const SaveSlot& slot) {

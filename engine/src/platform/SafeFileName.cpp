@@ -1,8 +1,8 @@
-#include "platform/SlotName.h"
+#include "platform/SafeFileName.h"
 
 namespace platform {
 
-std::string slotFileName(std::string_view name) {
+std::string safeFileName(std::string_view name) {
   if (name.empty()) return "%";  // no other name encodes to a lone "%"
   static const char hex[] = "0123456789ABCDEF";
   std::string out;

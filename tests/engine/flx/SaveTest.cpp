@@ -151,8 +151,8 @@ TEST_F(SaveTest, ACrashedFlushLeavesTheLastFlushedValues) {
   save.data.set("offset", 1);
   ASSERT_TRUE(save.flush());
   save.data.set("offset", 2);
-  store->setCrashHook([](platform::FileSaveStore::WriteStep step) {
-    return step != platform::FileSaveStore::WriteStep::BeforeRename;
+  store->setCrashHook([](platform::AtomicWriteStep step) {
+    return step != platform::AtomicWriteStep::BeforeRename;
   });
   EXPECT_FALSE(save.flush());
 

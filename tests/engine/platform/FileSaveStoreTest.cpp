@@ -10,7 +10,7 @@
 namespace fs = std::filesystem;
 using platform::FileSaveStore;
 using platform::SaveSlot;
-using Step = FileSaveStore::WriteStep;
+using Step = platform::AtomicWriteStep;
 
 namespace {
 
