@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "audio/PlaybackClock.h"
+
+namespace audio {
+
+class SoundBuffer;
+class VoiceStream;
+
+/// Sums the playing voices into float stereo at 44.1 kHz, each with its
+/// volume and pan. The main thread adds, starts, halts and reads voices; the
+/// output thread calls `mix`. One mutex guards what both touch, held only to
+/// copy settings in and positions out, never while decoding. A voice that
+/// reaches the end of its buffer stops, and its end is queued for the main
+/// thread, which runs the handlers in `dispatchEnded`. Positions are frames
+/// of the voice's own buffer.
+class Mixer {
+ public:
+  using VoiceId = std::uint64_t;
+
+  /// `now` (steady microseconds) makes positions run on between blocks, for
+  /// a sound card; without it, what was mixed counts as heard at once.
+  explicit Mixer(PlaybackClock::Now now = {});
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  /// A new halted voice at frame 0, volume 1, centred.
+  VoiceId add(std::shared_ptr<const SoundBuffer> buffer);
+  void remove(VoiceId id);
+  /// Plays from `frame` on (a playing voice jumps there).
+  void start(VoiceId id, std::int64_t frame);
+  /// Stops producing; the position stays where it was heard.
+  void halt(VoiceId id);
+  /// `pan` from −1 (left) to 1 (right).
+  void setGain(VoiceId id, float volume, float pan);
+  /// The frame being heard now (a requested start reads as its frame).
+  std::int64_t position(VoiceId id);
+  /// True from `start` until `halt` or the end of the buffer.
+  bool playing(VoiceId id);
+  /// Runs on the main thread, in `dispatchEnded`, when the voice ends.
+  void onEnded(VoiceId id, std::function<void()> handler);
+  /// Runs the handlers of the voices that ended since the last call.
+  void dispatchEnded();
+
+  /// Called by the output for each block: writes `frames` stereo frames.
+  void mix(float* out, int frames);
+  /// Output frames mixed so far.
+  std::int64_t framesMixed();
+  /// Output frames heard so far (see PlaybackClock).
+  std::int64_t heardFrames();
+
+ private:
+  struct Voice;
+  struct Job;
+
+  /// Stores where each voice of the block just mixed began and ended.
+  void publish(std::int64_t first, int frames);
+
+  std::mutex mutex_;
+  std::unordered_map<VoiceId, std::shared_ptr<Voice>> voices_;
+  std::vector<VoiceId> ended_;
+  PlaybackClock clock_;
+  std::int64_t mixed_ = 0;
+  VoiceId nextId_ = 1;
+  // Main thread only.
+  std::unordered_map<VoiceId, std::function<void()>> endHandlers_;
+  // Output thread only.
+  std::vector<Job> jobs_;
+  std::vector<float> scratch_;
+};
+
+}  // namespace audio

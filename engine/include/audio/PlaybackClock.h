@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace audio {
+
+/// How far the listener has heard the mix, in output frames. A sound card
+/// takes the mix block by block; between blocks the position runs on with
+/// the steady clock, never past the block handed out and never backwards,
+/// so a position read every frame moves smoothly instead of jumping by a
+/// block (a resync rule on the vocals would otherwise fire on the jitter).
+/// Without a clock, what was mixed counts as heard at once: the null driver
+/// mixes exactly the virtual time of each step.
+class PlaybackClock {
+ public:
+  /// Microseconds from a steady clock.
+  using Now = std::function<std::int64_t()>;
+
+  PlaybackClock(int rate, Now now);
+
+  /// A block of `frames` starting at output frame `first` was handed out.
+  void blockStarted(std::int64_t first, int frames);
+  std::int64_t heardFrames();
+
+ private:
+  int rate_;
+  Now now_;
+  std::int64_t blockFirst_ = 0;
+  std::int64_t blockFrames_ = 0;
+  std::int64_t blockTime_ = 0;
+  std::int64_t lastHeard_ = 0;
+};
+
+}  // namespace audio

@@ -1,0 +1,194 @@
+#include "audio/Mixer.h"
+
+#include <algorithm>
+
+#include "audio/MixFormat.h"
+#include "audio/SoundBuffer.h"
+#include "audio/VoiceStream.h"
+
+namespace audio {
+
+struct Mixer::Voice {
+  explicit Voice(std::shared_ptr<const SoundBuffer> buffer) : stream(std::move(buffer)) {}
+
+  VoiceStream stream;  // output thread only once added
+  float volume = 1;
+  float pan = 0;
+  bool playing = false;
+  std::optional<std::int64_t> startAt;  // requested, not yet mixed
+  std::uint64_t generation = 0;         // bumped by every start and halt
+  // Where the last mixed block of this voice began, in source and output
+  // frames, and how long it was in each.
+  std::int64_t blockSource = 0;
+  std::int64_t blockOutput = 0;
+  std::int64_t blockSourceFrames = 0;
+  std::int64_t blockOutputFrames = 0;
+};
+
+struct Mixer::Job {
+  VoiceId id;
+  std::shared_ptr<Voice> voice;
+  std::uint64_t generation;
+  std::optional<std::int64_t> startAt;
+  float left;
+  float right;
+  std::int64_t sourceBefore = 0;
+  std::int64_t sourceAfter = 0;
+  int frames = 0;
+};
+
+Mixer::Mixer(PlaybackClock::Now now) : clock_(kMixRate, std::move(now)) {}
+
+Mixer::~Mixer() = default;
+
+Mixer::VoiceId Mixer::add(std::shared_ptr<const SoundBuffer> buffer) {
+  auto voice = std::make_shared<Voice>(std::move(buffer));
+  std::lock_guard lock(mutex_);
+  const VoiceId id = nextId_++;
+  voices_.emplace(id, std::move(voice));
+  return id;
+}
+
+void Mixer::remove(VoiceId id) {
+  endHandlers_.erase(id);
+  std::shared_ptr<Voice> last;  // freed outside the lock
+  std::lock_guard lock(mutex_);
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return;
+  last = std::move(it->second);
+  voices_.erase(it);
+}
+
+void Mixer::start(VoiceId id, std::int64_t frame) {
+  std::lock_guard lock(mutex_);
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return;
+  Voice& v = *it->second;
+  v.playing = true;
+  v.startAt = std::max<std::int64_t>(0, frame);
+  ++v.generation;
+}
+
+void Mixer::halt(VoiceId id) {
+  std::lock_guard lock(mutex_);
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return;
+  Voice& v = *it->second;
+  if (v.startAt) {
+    v.blockSource = *v.startAt;
+    v.blockSourceFrames = 0;
+    v.blockOutputFrames = 0;
+    v.startAt.reset();
+  }
+  v.playing = false;
+  ++v.generation;
+}
+
+void Mixer::setGain(VoiceId id, float volume, float pan) {
+  std::lock_guard lock(mutex_);
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return;
+  it->second->volume = volume;
+  it->second->pan = std::clamp(pan, -1.0f, 1.0f);
+}
+
+std::int64_t Mixer::position(VoiceId id) {
+  std::lock_guard lock(mutex_);
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return 0;
+  const Voice& v = *it->second;
+  if (v.startAt) return *v.startAt;
+  if (v.blockOutputFrames == 0) return v.blockSource;
+  const std::int64_t into = std::clamp<std::int64_t>(clock_.heardFrames() - v.blockOutput, 0, v.blockOutputFrames);
+  return v.blockSource + into * v.blockSourceFrames / v.blockOutputFrames;
+}
+
+bool Mixer::playing(VoiceId id) {
+  std::lock_guard lock(mutex_);
+  auto it = voices_.find(id);
+  return it != voices_.end() && it->second->playing;
+}
+
+void Mixer::onEnded(VoiceId id, std::function<void()> handler) { endHandlers_[id] = std::move(handler); }
+
+void Mixer::dispatchEnded() {
+  std::vector<VoiceId> ended;
+  {
+    std::lock_guard lock(mutex_);
+    ended.swap(ended_);
+  }
+  for (VoiceId id : ended) {
+    // Looked up at call time: an earlier handler may have removed it. A
+    // copy, since the handler may remove its own voice while it runs.
+    auto it = endHandlers_.find(id);
+    if (it == endHandlers_.end()) continue;
+    auto handler = it->second;
+    handler();
+  }
+}
+
+void Mixer::mix(float* out, int frames) {
+  std::int64_t first = 0;
+  jobs_.clear();
+  {
+    std::lock_guard lock(mutex_);
+    first = mixed_;
+    clock_.blockStarted(first, frames);
+    for (auto& [id, voice] : voices_) {
+      if (!voice->playing) continue;
+      const float left = voice->volume * (1.0f - std::max(voice->pan, 0.0f));
+      const float right = voice->volume * (1.0f + std::min(voice->pan, 0.0f));
+      jobs_.push_back(Job{id, voice, voice->generation, voice->startAt, left, right});
+    }
+  }
+
+  std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kMixChannels, 0.0f);
+  scratch_.resize(static_cast<std::size_t>(frames) * kMixChannels);
+  for (Job& job : jobs_) {
+    VoiceStream& stream = job.voice->stream;
+    if (job.startAt) stream.seek(*job.startAt);
+    job.sourceBefore = stream.position();
+    job.frames = stream.read(scratch_.data(), frames);
+    job.sourceAfter = stream.position();
+    for (int i = 0; i < job.frames; ++i) {
+      out[2 * i] += scratch_[2 * i] * job.left;
+      out[2 * i + 1] += scratch_[2 * i + 1] * job.right;
+    }
+  }
+
+  {
+    std::lock_guard lock(mutex_);
+    mixed_ += frames;
+    publish(first, frames);
+  }
+  jobs_.clear();  // may free removed voices: outside the lock
+}
+
+void Mixer::publish(std::int64_t first, int frames) {
+  for (Job& job : jobs_) {
+    Voice& v = *job.voice;
+    // A start or halt made while this block was mixing wins over it.
+    if (v.generation != job.generation) continue;
+    v.startAt.reset();
+    v.blockSource = job.sourceBefore;
+    v.blockOutput = first;
+    v.blockSourceFrames = job.sourceAfter - job.sourceBefore;
+    v.blockOutputFrames = job.frames;
+    if (job.frames < frames) {
+      v.playing = false;
+      if (voices_.count(job.id) != 0) ended_.push_back(job.id);
+    }
+  }
+}
+
+std::int64_t Mixer::framesMixed() {
+  std::lock_guard lock(mutex_);
+  return mixed_;
+}
+
+std::int64_t Mixer::heardFrames() {
+  std::lock_guard lock(mutex_);
+  return clock_.heardFrames();
+}
+
+}  // namespace audio

@@ -1,0 +1,175 @@
+#include "audio/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OggFixture.h"
+#include "audio/SoundBuffer.h"
+#include "audio/SoundLoader.h"
+#include "audio/Voice.h"
+#include "backend/null/NullAudioDriver.h"
+
+namespace {
+
+using audio::SoundBuffer;
+
+// Stereo frames whose left sample is the frame number / 1e5 and right its
+// negative, so every output sample says where it came from.
+std::shared_ptr<const SoundBuffer> ramp(int frames) {
+  std::vector<float> samples;
+  for (int i = 0; i < frames; ++i) {
+    samples.push_back(static_cast<float>(i) / 1e5f);
+    samples.push_back(-static_cast<float>(i) / 1e5f);
+  }
+  return SoundBuffer::fromPcm("ramp", 44100, 2, std::move(samples));
+}
+
+std::shared_ptr<const SoundBuffer> constant(float value, int frames) {
+  return SoundBuffer::fromPcm("constant", 44100, 2, std::vector<float>(static_cast<std::size_t>(frames) * 2, value));
+}
+
+class MixerTest : public testing::Test {
+ protected:
+  backend::NullAudioDriver driver;
+  const std::shared_ptr<audio::Mixer>& mixer = driver.mixer();
+};
+
+TEST_F(MixerTest, PositionsFollowThePulledTimeToTheSample) {
+  audio::Voice voice(mixer, ramp(44100));
+  voice.play(0);
+  driver.capture(true);
+  for (int step = 1; step <= 100; ++step) {
+    driver.pull(1.0 / 144);
+    const double exact = step * 44100.0 / 144;
+    EXPECT_LE(std::abs(static_cast<double>(mixer->position(1)) - exact), 0.5) << step;
+    EXPECT_DOUBLE_EQ(voice.timeMs(), static_cast<double>(mixer->position(1)) * 1000 / 44100);
+  }
+  const auto& out = driver.captured();
+  for (std::size_t frame = 0; frame < out.size() / 2; frame += 997) {
+    ASSERT_FLOAT_EQ(out[2 * frame], static_cast<float>(frame) / 1e5f);
+    ASSERT_FLOAT_EQ(out[2 * frame + 1], -static_cast<float>(frame) / 1e5f);
+  }
+}
+
+TEST_F(MixerTest, StartHaltAndJump) {
+  audio::Voice voice(mixer, ramp(44100));
+  voice.play(250);
+  EXPECT_DOUBLE_EQ(voice.timeMs(), 250);  // before anything is mixed
+  driver.capture(true);
+  driver.pullFrames(100);
+  EXPECT_FLOAT_EQ(driver.captured()[0], 11025 / 1e5f);
+  EXPECT_EQ(mixer->position(1), 11125);
+
+  voice.halt();
+  driver.pullFrames(100);
+  EXPECT_FALSE(voice.playing());
+  EXPECT_EQ(mixer->position(1), 11125);
+  EXPECT_FLOAT_EQ(driver.captured()[2 * 150], 0);
+
+  voice.play(0);
+  voice.play(500);  // the last request before a mix wins
+  driver.pullFrames(10);
+  EXPECT_FLOAT_EQ(driver.captured()[2 * 200], 22050 / 1e5f);
+  EXPECT_EQ(mixer->position(1), 22060);
+}
+
+TEST_F(MixerTest, TheEndIsQueuedForTheMainThreadAndLeavesSilence) {
+  audio::Voice voice(mixer, ramp(1000));
+  int ended = 0;
+  voice.onEnded([&] { ++ended; });
+  voice.play(0);
+  driver.capture(true);
+  driver.pullFrames(1500);
+  EXPECT_FALSE(voice.playing());
+  EXPECT_EQ(mixer->position(1), 1000);
+  EXPECT_EQ(ended, 0);  // only in dispatch
+  mixer->dispatchEnded();
+  mixer->dispatchEnded();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FLOAT_EQ(driver.captured()[2 * 999], 999 / 1e5f);
+  EXPECT_FLOAT_EQ(driver.captured()[2 * 1000], 0);
+}
+
+TEST_F(MixerTest, AVoiceRemovedBeforeDispatchIsNotCalledBack) {
+  int ended = 0;
+  {
+    audio::Voice voice(mixer, ramp(10));
+    voice.onEnded([&] { ++ended; });
+    voice.play(0);
+    driver.pullFrames(20);
+  }
+  mixer->dispatchEnded();
+  EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MixerTest, VolumeAndPanScaleEachSide) {
+  struct Case {
+    double volume, pan;
+    float left, right;
+  };
+  const Case cases[] = {
+      {1, 0, 0.5f, 0.5f}, {0.5, 0, 0.25f, 0.25f}, {1, -1, 0.5f, 0}, {1, 1, 0, 0.5f}, {1, 0.5, 0.25f, 0.5f}, {0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    backend::NullAudioDriver output;
+    audio::Voice voice(output.mixer(), constant(0.5f, 100));
+    voice.setGain(c.volume, c.pan);
+    voice.play(0);
+    output.capture(true);
+    output.pullFrames(1);
+    EXPECT_FLOAT_EQ(output.captured()[0], c.left) << c.volume << " " << c.pan;
+    EXPECT_FLOAT_EQ(output.captured()[1], c.right) << c.volume << " " << c.pan;
+  }
+  audio::Voice a(mixer, constant(0.25f, 100));
+  audio::Voice b(mixer, constant(0.5f, 100));
+  a.play(0);
+  b.play(0);
+  driver.capture(true);
+  driver.pullFrames(1);
+  EXPECT_FLOAT_EQ(driver.captured()[0], 0.75f);
+}
+
+// A 441 Hz tone at 22.05 kHz, mono: it must play for one second, at 441 Hz,
+// with its position in its own frames.
+TEST_F(MixerTest, ASourceAtAnotherRatePlaysAtTheRightSpeed) {
+  auto samples = audiotest::tone(441, 1.0, 22050, 1);
+  audio::Voice voice(mixer, SoundBuffer::fromPcm("low.ogg", 22050, 1, std::move(samples)));
+  voice.play(0);
+  driver.capture(true);
+  driver.pull(0.5);
+  EXPECT_NEAR(static_cast<double>(mixer->position(1)), 11025, 64);
+  EXPECT_NEAR(voice.timeMs(), 500, 3);
+  while (voice.playing()) driver.pullFrames(512);
+  EXPECT_EQ(mixer->position(1), 22050);
+
+  const auto& out = driver.captured();
+  std::size_t last = out.size() / 2;
+  while (last > 0 && out[2 * (last - 1)] == 0) --last;
+  EXPECT_NEAR(static_cast<double>(last), 44100, 64);
+  int rising = 0;
+  for (std::size_t i = 4410; i + 1 < 4410 + 44100 / 2; ++i) {
+    if (out[2 * i] < 0 && out[2 * (i + 1)] >= 0) ++rising;
+  }
+  EXPECT_NEAR(rising, 441 / 2, 1);
+}
+
+TEST_F(MixerTest, AStreamedSoundPlaysLikeItsDecodedBuffer) {
+  const auto bytes = audiotest::encodeOgg(audiotest::tone(300, 1.0, 44100, 2), 44100, 2);
+  audio::Voice decoded(mixer, audio::decodeSound("a.ogg", bytes, false));
+  backend::NullAudioDriver other;
+  audio::Voice streamed(other.mixer(), audio::decodeSound("a.ogg", bytes, true));
+  for (auto* voice : {&decoded, &streamed}) voice->play(400);
+  driver.capture(true);
+  other.capture(true);
+  driver.pull(0.7);
+  other.pull(0.7);
+  ASSERT_EQ(driver.captured().size(), other.captured().size());
+  for (std::size_t i = 0; i < driver.captured().size(); i += 101) {
+    ASSERT_NEAR(driver.captured()[i], other.captured()[i], 1e-4) << i;
+  }
+  EXPECT_FALSE(streamed.playing());
+  EXPECT_EQ(other.mixer()->position(1), 44100);
+}
+
+}  // namespace

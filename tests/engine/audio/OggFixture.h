@@ -1,0 +1,82 @@
+#pragma once
+// Ogg Vorbis data made in-process, so the audio tests need no files.
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace audiotest {
+
+/// A sine tone, the same on every channel, interleaved.
+inline std::vector<float> tone(double hz, double seconds, int rate, int channels, float amplitude = 0.5f) {
+  const auto frames = static_cast<std::size_t>(std::llround(seconds * rate));
+  std::vector<float> samples(frames * channels);
+  for (std::size_t i = 0; i < frames; ++i) {
+    const auto v = static_cast<float>(amplitude * std::sin(2 * M_PI * hz * static_cast<double>(i) / rate));
+    for (int c = 0; c < channels; ++c) samples[i * channels + c] = v;
+  }
+  return samples;
+}
+
+/// Encodes interleaved samples as an Ogg Vorbis stream (quality 0.3).
+inline std::vector<unsigned char> encodeOgg(const std::vector<float>& samples, int rate, int channels) {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  if (vorbis_encode_init_vbr(&info, channels, rate, 0.3f) != 0) std::abort();
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 1);
+
+  std::vector<unsigned char> out;
+  ogg_page page;
+  auto append = [&out](const ogg_page& p) {
+    out.insert(out.end(), p.header, p.header + p.header_len);
+    out.insert(out.end(), p.body, p.body + p.body_len);
+  };
+  ogg_packet header, commentHeader, codeHeader;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &commentHeader);
+  ogg_stream_packetin(&stream, &codeHeader);
+  while (ogg_stream_flush(&stream, &page) != 0) append(page);
+
+  const std::size_t frames = samples.size() / channels;
+  const std::size_t chunk = 1024;
+  for (std::size_t at = 0;; at += chunk) {
+    const std::size_t n = at < frames ? std::min(chunk, frames - at) : 0;
+    if (n > 0) {
+      float** in = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+      for (std::size_t i = 0; i < n; ++i) {
+        for (int c = 0; c < channels; ++c) in[c][i] = samples[(at + i) * channels + c];
+      }
+    }
+    vorbis_analysis_wrote(&dsp, static_cast<int>(n));  // 0 marks the end
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page) != 0) append(page);
+      }
+    }
+    if (n == 0) break;
+  }
+  while (ogg_stream_flush(&stream, &page) != 0) append(page);
+
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return out;
+}
+
+}  // namespace audiotest

@@ -1,0 +1,33 @@
+#include "audio/PlaybackClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlaybackClock, RunsOnBetweenBlocksButNotPastTheBlockOrBackwards) {
+  std::int64_t now = 0;
+  audio::PlaybackClock clock(44100, [&] { return now; });
+  clock.blockStarted(0, 441);  // 10 ms
+  struct Read {
+    std::int64_t micros;
+    std::int64_t heard;
+  };
+  for (Read r : {Read{0, 0}, Read{5000, 220}, Read{10000, 441}, Read{30000, 441}}) {
+    now = r.micros;
+    EXPECT_EQ(clock.heardFrames(), r.heard) << r.micros;
+  }
+  clock.blockStarted(441, 441);
+  EXPECT_EQ(clock.heardFrames(), 441);
+  now = 32000;
+  EXPECT_EQ(clock.heardFrames(), 441 + 88);
+  now = 31000;  // a clock that steps back does not move the position back
+  EXPECT_EQ(clock.heardFrames(), 441 + 88);
+}
+
+TEST(PlaybackClock, WithoutAClockEverythingMixedIsHeard) {
+  audio::PlaybackClock clock(44100, {});
+  clock.blockStarted(1000, 735);
+  EXPECT_EQ(clock.heardFrames(), 1735);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "audio/SoundLoader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "OggFixture.h"
+#include "TraceCapture.h"
+#include "audio/OggDecoder.h"
+
+namespace {
+
+using audiotest::encodeOgg;
+using audiotest::tone;
+using testing::HasSubstr;
+
+const std::vector<float> kTone = tone(440, 3.0, 44100, 2);  // long enough for several audio pages
+const audio::SoundBuffer::Bytes kOgg = encodeOgg(kTone, 44100, 2);
+
+TEST(SoundLoader, DecodesTheExactLengthAndFormat) {
+  for (bool streamed : {false, true}) {
+    auto buffer = audio::decodeSound("tone.ogg", kOgg, streamed);
+    EXPECT_EQ(buffer->streamed(), streamed);
+    EXPECT_EQ(buffer->sampleRate(), 44100);
+    EXPECT_EQ(buffer->channels(), 2);
+    EXPECT_EQ(buffer->frames(), 132300);
+    EXPECT_DOUBLE_EQ(buffer->lengthMs(), 3000.0);
+  }
+  auto pcm = audio::decodeSound("tone.ogg", kOgg, false);
+  ASSERT_EQ(pcm->samples().size(), kTone.size());
+  // Lossy, but the same tone.
+  EXPECT_NEAR(pcm->samples()[2 * 1000], kTone[2 * 1000], 0.05);
+}
+
+TEST(SoundLoader, SeekingAStreamLandsOnTheSameSamplesAsTheDecodedBuffer) {
+  auto pcm = audio::decodeSound("tone.ogg", kOgg, false);
+  audio::OggDecoder decoder("tone.ogg", std::make_shared<const audio::SoundBuffer::Bytes>(kOgg));
+  for (std::int64_t frame : {std::int64_t{0}, std::int64_t{12345}, std::int64_t{132299}}) {
+    decoder.seek(frame);
+    float got[2];
+    ASSERT_EQ(decoder.read(got, 1), 1) << frame;
+    EXPECT_NEAR(got[0], pcm->samples()[2 * frame], 1e-4) << frame;
+  }
+  decoder.seek(132300);
+  float none[2];
+  EXPECT_EQ(decoder.read(none, 1), 0);
+}
+
+audio::SoundBuffer::Bytes damaged(std::size_t from, std::size_t count) {
+  auto bytes = kOgg;
+  for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) bytes[i] ^= 0x5A;
+  return bytes;
+}
+
+audio::SoundBuffer::Bytes cut(std::size_t keep) { return {kOgg.begin(), kOgg.begin() + keep}; }
+
+std::vector<std::size_t> pageStarts() {
+  const std::string capture = "OggS";
+  std::vector<std::size_t> starts;
+  for (auto at = kOgg.begin(); (at = std::search(at, kOgg.end(), capture.begin(), capture.end())) != kOgg.end(); ++at) {
+    starts.push_back(static_cast<std::size_t>(at - kOgg.begin()));
+  }
+  return starts;
+}
+
+const std::vector<std::size_t> kPages = pageStarts();  // identification, comments and setup, then audio
+
+// The frames a listener gets from the buffer.
+std::int64_t playable(const audio::SoundBuffer& buffer) {
+  if (!buffer.streamed()) return buffer.frames();
+  audio::OggDecoder reader(buffer.source(), buffer.bytes());
+  std::vector<float> all(static_cast<std::size_t>(buffer.frames() * buffer.channels()));
+  return reader.read(all.data(), static_cast<int>(buffer.frames()));
+}
+
+TEST(SoundLoader, DamagedDataIsTracedWithItsSourceAndPlaysAsSilence) {
+  struct Case {
+    const char* name;
+    audio::SoundBuffer::Bytes bytes;
+    const char* why;
+    bool nothingPlays;
+  };
+  const Case cases[] = {
+      {"empty", {}, "the file is empty", true},
+      {"not ogg", audio::SoundBuffer::Bytes(300, 'x'), "not Ogg Vorbis data", true},
+      {"garbage between pages", damaged(kPages[2], 4), "damaged data at byte", false},
+      {"header cut", cut(kPages[1] + 10), "truncated", true},
+      {"header damaged", damaged(40, 8), "it plays as silence", true},
+      {"cut mid-stream", cut(kPages[kPages.size() - 2] + 100), "needs", false},
+      {"last page missing", cut(kPages.back()), "ends without its final page", false},
+      {"damaged mid-stream", damaged(kPages[2] + 100, 16), "damaged data in page", false},
+  };
+  for (const auto& c : cases) {
+    for (bool streamed : {false, true}) {
+      audiotest::TraceCapture traces;
+      auto buffer = audio::decodeSound(std::string("bad/") + c.name + ".ogg", c.bytes, streamed);
+      const std::int64_t frames = playable(*buffer);  // a stream's damage shows as it plays
+      const std::string lines = traces.all();
+      EXPECT_THAT(lines, HasSubstr(std::string("sound bad/") + c.name + ".ogg: ")) << c.name;
+      EXPECT_THAT(lines, HasSubstr(c.why)) << c.name << (streamed ? " streamed" : "");
+      if (c.nothingPlays) {
+        EXPECT_EQ(frames, 0) << c.name;
+      } else {
+        EXPECT_LT(frames, 132300) << c.name;
+      }
+    }
+  }
+}
+
+TEST(SoundLoader, AMissingFileIsTracedAndSilent) {
+  audiotest::TraceCapture traces;
+  auto buffer = audio::loadSound("assets/sounds/none-such.ogg", false);
+  EXPECT_EQ(buffer->frames(), 0);
+  EXPECT_THAT(traces.all(), HasSubstr("sound assets/sounds/none-such.ogg: the file cannot be opened"));
+}
+
+}  // namespace
