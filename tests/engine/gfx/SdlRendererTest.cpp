@@ -1,0 +1,91 @@
+#include "backend/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "gfx/Graphic.h"
+
+namespace {
+
+// A quad over (x0, y0)-(x1, y1) showing the whole texture with one colour.
+std::array<gfx::Vertex, 4> quad(float x0, float y0, float x1, float y1, std::uint32_t argb) {
+  const auto r = static_cast<std::uint8_t>(argb >> 16), g = static_cast<std::uint8_t>(argb >> 8),
+             b = static_cast<std::uint8_t>(argb), a = static_cast<std::uint8_t>(argb >> 24);
+  return {gfx::Vertex{x0, y0, r, g, b, a, 0, 0}, gfx::Vertex{x1, y0, r, g, b, a, 1, 0},
+          gfx::Vertex{x1, y1, r, g, b, a, 1, 1}, gfx::Vertex{x0, y1, r, g, b, a, 0, 1}};
+}
+
+void expectNear(std::uint32_t actual, std::uint32_t expected, const std::string& what) {
+  for (int shift : {0, 8, 16, 24}) {
+    const int a = static_cast<int>((actual >> shift) & 0xFF);
+    const int e = static_cast<int>((expected >> shift) & 0xFF);
+    EXPECT_NEAR(a, e, 2) << what << std::hex << ": got 0x" << actual << ", want 0x" << expected;
+  }
+}
+
+TEST(SdlRenderer, SoftwareTargetDrawsTintedClippedQuads) {
+  auto renderer = backend::SdlRenderer::software();
+  auto white = std::make_shared<gfx::Graphic>("4x4:-1", gfx::Bitmap(4, 4, 0xFFFFFFFF));
+  renderer->beginFrame(0xFF000000);
+  renderer->setClip(gfx::Rect{100, 100, 50, 50});
+  const auto tinted = quad(80, 80, 200, 200, 0xFFFF0000);
+  renderer->drawQuads(*white, tinted, gfx::BlendMode::NORMAL, false);
+  renderer->setClip(std::nullopt);
+  // Two calls of one graphic and mode become one batch; both must show.
+  const auto left = quad(0, 0, 10, 10, 0xFF00FF00);
+  const auto right = quad(20, 0, 30, 10, 0xFF0000FF);
+  renderer->drawQuads(*white, left, gfx::BlendMode::NORMAL, false);
+  renderer->drawQuads(*white, right, gfx::BlendMode::NORMAL, false);
+  renderer->endFrame();
+
+  const gfx::Bitmap frame = renderer->readPixels();
+  ASSERT_EQ(frame.width(), 1280);
+  ASSERT_EQ(frame.height(), 720);
+  expectNear(frame.getPixel32(120, 120), 0xFFFF0000, "inside the clip");
+  expectNear(frame.getPixel32(90, 90), 0xFF000000, "before the clip");
+  expectNear(frame.getPixel32(160, 160), 0xFF000000, "after the clip");
+  expectNear(frame.getPixel32(5, 5), 0xFF00FF00, "first of a batch");
+  expectNear(frame.getPixel32(25, 5), 0xFF0000FF, "second of a batch");
+  expectNear(frame.getPixel32(15, 5), 0xFF000000, "between quads");
+}
+
+TEST(SdlRenderer, BlendModesCombineWithWhatIsBelow) {
+  struct Case {
+    gfx::BlendMode blend;
+    std::uint32_t texel, tint, expected;
+  } cases[] = {
+      {gfx::BlendMode::NORMAL, 0xFFFFFFFF, 0x80FFFFFF, 0xFFA0A0A0},
+      {gfx::BlendMode::OVERLAY, 0xFFFFFFFF, 0x80FFFFFF, 0xFFA0A0A0},
+      {gfx::BlendMode::ADD, 0xFF404040, 0xFFFFFFFF, 0xFF808080},
+      {gfx::BlendMode::MULTIPLY, 0xFF808080, 0xFFFFFFFF, 0xFF202020},
+      {gfx::BlendMode::NORMAL, 0x80FF0000, 0xFFFFFFFF, 0xFFA02020},  // straight alpha texel
+  };
+  auto renderer = backend::SdlRenderer::software();
+  for (const auto& c : cases) {
+    auto graphic = std::make_shared<gfx::Graphic>("t", gfx::Bitmap(2, 2, c.texel));
+    renderer->beginFrame(0xFF000000);
+    renderer->fillRect(gfx::Rect{0, 0, 64, 64}, 0xFF404040, gfx::BlendMode::NORMAL);
+    const auto q = quad(0, 0, 64, 64, c.tint);
+    renderer->drawQuads(*graphic, q, c.blend, true);
+    renderer->endFrame();
+    expectNear(renderer->readPixels().getPixel32(32, 32), c.expected,
+               "blend " + std::to_string(static_cast<int>(c.blend)));
+  }
+}
+
+TEST(SdlRenderer, EmptyClipHidesEverythingAndTexturesMayOutliveTheRenderer) {
+  auto graphic = std::make_shared<gfx::Graphic>("w", gfx::Bitmap(2, 2, 0xFFFFFFFF));
+  {
+    auto renderer = backend::SdlRenderer::software();
+    renderer->beginFrame(0xFF000000);
+    renderer->setClip(gfx::Rect{10, 10, 0, 0});
+    renderer->fillRect(gfx::Rect{0, 0, 100, 100}, 0xFFFFFFFF, gfx::BlendMode::NORMAL);
+    const auto q = quad(0, 0, 100, 100, 0xFFFFFFFF);
+    renderer->drawQuads(*graphic, q, gfx::BlendMode::NORMAL, false);
+    renderer->endFrame();
+    expectNear(renderer->readPixels().getPixel32(50, 50), 0xFF000000, "under an empty clip");
+    ASSERT_NE(graphic->textureFor(*renderer), nullptr);
+  }
+  graphic.reset();  // the texture's renderer is gone; nothing must be freed twice
+}
+
+}  // namespace
