@@ -1,0 +1,62 @@
+#include "songs/SongAudio.h"
+
+#include <algorithm>
+#include <array>
+
+#include "audio/Random.h"
+#include "audio/Voice.h"
+#include "music/Arranger.h"
+
+namespace assetgen::songs {
+
+namespace {
+
+// The opponents sing words; the player answers in beeps and bops.
+constexpr std::array<const char*, 8> kOpponentSyllables = {"la", "da", "na", "lo", "ya", "mi", "du", "ne"};
+constexpr std::array<const char*, 6> kPlayerSyllables = {"bi", "bo", "ba", "be", "do", "pa"};
+
+audio::Singer singerFor(Singer singer) {
+  if (singer == Singer::Player) return {audio::Wave::Pulse25, 1.3, 0.12, 0.02};
+  return {audio::Wave::Saw, 1.12, 0.3, 0.04};
+}
+
+}  // namespace
+
+audio::StereoBuffer renderInstrumental(const SongInfo& song, const SongScore& score) {
+  music::Piece piece;
+  piece.bpm = song.bpm;
+  piece.bars = song.beats / 4;
+  piece.key = score.key;
+  piece.chords = score.chords;
+  piece.energy = score.energy;
+  piece.seed = song.seed();
+  return music::arrange(piece);
+}
+
+audio::StereoBuffer renderVoices(const SongInfo& song, const SongScore& score) {
+  audio::StereoBuffer out(audio::framesOf(song.seconds()), false);
+  audio::Random random(song.seed() ^ 0xA5A5A5A5ull);
+  const double stepSeconds = 60.0 / song.bpm / 4.0;
+  std::array<const SungNote*, 2> previous = {nullptr, nullptr};
+  for (const auto& note : score.notes) {
+    const auto who = static_cast<std::size_t>(note.singer);
+    const double length = note.length * stepSeconds;
+    // A little air before the next note, so every note starts audibly.
+    const double held = length - std::min(0.06, length * 0.35);
+    // Slide up or down from the note before when the singer is still on it.
+    const SungNote* before = note.harmony ? nullptr : previous[who];
+    const bool legato = before != nullptr && before->step + before->length == note.step;
+    const double from = legato ? before->midi : note.midi;
+    const char* text = note.singer == Singer::Player
+                           ? kPlayerSyllables[static_cast<std::size_t>(random.below(static_cast<int>(kPlayerSyllables.size())))]
+                           : kOpponentSyllables[static_cast<std::size_t>(random.below(static_cast<int>(kOpponentSyllables.size())))];
+    const auto sung = audio::sing(singerFor(note.singer), audio::syllable(text), from, note.midi, held);
+    const float pan = note.singer == Singer::Player ? 0.25f : -0.25f;
+    out.mix(static_cast<long>(audio::framesOf(note.step * stepSeconds)), sung, note.harmony ? 0.55f : 0.9f, pan);
+    if (!note.harmony) previous[who] = &note;
+  }
+  out.master(0.8f);
+  return out;
+}
+
+}  // namespace assetgen::songs

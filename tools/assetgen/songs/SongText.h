@@ -1,0 +1,17 @@
+#pragma once
+// The text files beside a song's charts: meta.txt (the title card) and, for
+// the story songs that open with a conversation, dialogue.txt.
+#include <optional>
+#include <string>
+
+#include "songs/SongCatalogue.h"
+
+namespace assetgen::songs {
+
+/// "Title\nCredit\n", LF only: the card measures line 1 character by character.
+std::string metaText(const SongInfo& song);
+
+/// The song's dialogue script, or nothing for a song that has none.
+std::optional<std::string> dialogueText(const SongInfo& song);
+
+}  // namespace assetgen::songs
