@@ -1,8 +1,10 @@
 #pragma once
 // The engine's cameras: the list drawn in order, the default draw list for
 // objects that name no camera, and G::camera(). Cameras update after the
-// state's update; a state switch starts over with one new camera; at the end
-// of each frame every camera composites its layer.
+// state's update; a state switch starts over with one new camera. The front
+// end frames the renderer's picture: it begins the frame (cleared to black)
+// before the state draws, and at the end composites every camera's layer
+// and finishes the frame.
 #include <memory>
 
 #include "flx/Basic.h"

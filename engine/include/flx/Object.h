@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "flx/Axes.h"
 #include "flx/Basic.h"
 #include "flx/Point.h"
 #include "flx/Rect.h"
@@ -40,6 +41,9 @@ class Object : public Basic {
 
   void setPosition(double x = 0, double y = 0);
   void setSize(double width, double height);
+
+  /// Centres the hitbox on the game screen along `axes`.
+  Object& screenCenter(Axes axes = Axes::XY);
 
   /// The hitbox centre.
   Point getMidpoint() const;

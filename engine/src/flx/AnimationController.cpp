@@ -129,6 +129,7 @@ Animation* AnimationController::getByName(std::string_view name) const {
 
 void AnimationController::destroyAnimations() {
   curAnim_ = nullptr;
+  frameIndex_ = 0;
   animations_.clear();
 }
 

@@ -75,6 +75,7 @@ void CameraFrontEnd::onStateSwitch() { reset(); }
 
 void CameraFrontEnd::beginDraw() {
   for (const auto& camera : list_) camera->clearDrawList();
+  if (engine_.renderer != nullptr) engine_.renderer->beginFrame(Color::BLACK);
 }
 
 void CameraFrontEnd::endDraw() {
@@ -82,6 +83,7 @@ void CameraFrontEnd::endDraw() {
   if (renderer == nullptr) return;
   for (const auto& camera : list_) camera->render(*renderer);
   renderer->setClip(std::nullopt);
+  renderer->endFrame();
 }
 
 namespace G {

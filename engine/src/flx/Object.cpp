@@ -2,6 +2,7 @@
 
 #include "flx/Camera.h"
 #include "flx/CameraFrontEnd.h"
+#include "flx/G.h"
 
 namespace flx {
 
@@ -59,6 +60,12 @@ void Object::setPosition(double newX, double newY) {
 void Object::setSize(double newWidth, double newHeight) {
   width = newWidth;
   height = newHeight;
+}
+
+Object& Object::screenCenter(Axes axes) {
+  if (hasX(axes)) x = (G::width() - width) / 2;
+  if (hasY(axes)) y = (G::height() - height) / 2;
+  return *this;
 }
 
 Point Object::getMidpoint() const { return {x + width / 2, y + height / 2}; }

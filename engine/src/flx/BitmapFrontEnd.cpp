@@ -1,0 +1,20 @@
+#include "flx/BitmapFrontEnd.h"
+
+#include "flx/Engine.h"
+#include "flx/G.h"
+#include "platform/AssetLibrary.h"
+
+namespace flx {
+
+BitmapFrontEnd::BitmapFrontEnd() {
+  cache_.setPathResolver(
+      [](std::string_view path) { return platform::AssetLibrary::current().resolve(path); });
+}
+
+namespace G {
+
+gfx::GraphicCache& bitmap() { return engine().service<BitmapFrontEnd>().cache(); }
+
+}  // namespace G
+
+}  // namespace flx
