@@ -167,8 +167,9 @@ gfx::Bitmap SdlRenderer::readPixels() {
     SDL_UnlockSurface(surface_);
     return pixels;
   }
-  // A window: its whole output, at the output's size. The rect caps what SDL
-  // writes at the buffer's size.
+  // A window: its whole output, at the output's size (SDL reads only the
+  // letterboxed game area; the bars stay transparent). The rect caps what
+  // SDL writes at the buffer's size.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   gfx::Bitmap pixels(width, height);

@@ -49,8 +49,8 @@ class Renderer {
                          bool smooth) = 0;
   /// Finishes the frame (and shows it, on a window).
   virtual void endFrame() = 0;
-  /// The frame drawn so far, kWidth × kHeight; empty where the backend has
-  /// no pixels.
+  /// The frame drawn so far: kWidth × kHeight off screen, the output's size
+  /// on a window; empty where the backend has no pixels.
   virtual Bitmap readPixels() = 0;
 
   /// Used by Graphic::textureFor; null when the backend cannot make one.

@@ -89,3 +89,31 @@ TEST(SdlRenderer, EmptyClipHidesEverythingAndTexturesMayOutliveTheRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SdlRenderer, WindowIsLetterboxedToTheLogicalSize) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  // Twice as wide as the game's shape: bars left and right.
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 720, 180, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto renderer = backend::SdlRenderer::forWindow(window);
+    auto white = std::make_shared<gfx::Graphic>("w", gfx::Bitmap(2, 2, 0xFFFFFFFF));
+    renderer->beginFrame(0xFF000000);
+    const auto q = quad(0, 0, 1280, 720, 0xFFFF0000);
+    renderer->drawQuads(*white, q, gfx::BlendMode::NORMAL, false);
+    const gfx::Bitmap shown = renderer->readPixels();
+    renderer->endFrame();
+    ASSERT_EQ(shown.width(), 720);
+    ASSERT_EQ(shown.height(), 180);
+    // The 1280×720 frame shows as 320×180 in the middle.
+    expectNear(shown.getPixel32(360, 90), 0xFFFF0000, "game area");
+    EXPECT_EQ(shown.getPixel32(10, 90) & 0xFFFFFF, 0u) << "left bar";
+    EXPECT_EQ(shown.getPixel32(710, 90) & 0xFFFFFF, 0u) << "right bar";
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
