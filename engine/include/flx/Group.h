@@ -14,6 +14,7 @@
 
 #include "flx/Basic.h"
 #include "flx/Sort.h"
+#include "rt/Sort.h"
 
 namespace flx {
 
@@ -230,7 +231,7 @@ class Group : public Basic {
   /// Stable sort of the members by an int comparator, e.g. Sort::byY<Sprite>.
   void sort(const std::function<int(int, const Member&, const Member&)>& compare,
             int order = Sort::ASCENDING) {
-    Sort::stableSort(members,
+    rt::stableSort(members,
                      [&](const Member& a, const Member& b) { return compare(order, a, b); });
   }
 

@@ -33,7 +33,7 @@ class Tween;
 struct TweenOptions {
   EaseFunction ease = nullptr;  // null: linear
   double startDelay = 0;
-  std::function<void(Tween&)> onComplete;
+  std::function<void(Tween&)> onComplete = nullptr;
   TweenType type = TweenType::ONESHOT;
 };
 

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CoreProbe.h"
+#include "flx/G.h"
+#include "flx/Timer.h"
+#include "flx/Tween.h"
+#include "testkit/Harness.h"
+
+using coretest::Log;
+using coretest::ProbeService;
+using coretest::ProbeState;
+using coretest::ProbeSubState;
+
+namespace {
+
+class FreshState : public ProbeState {
+ public:
+  FreshState(Log& log, int& made) : ProbeState("fresh", log), log_(log), made_(made) { ++made_; }
+  std::shared_ptr<flx::State> makeFresh() override {
+    return std::make_shared<FreshState>(log_, made_);
+  }
+
+ private:
+  Log& log_;
+  int& made_;
+};
+
+class RefusingState : public ProbeState {
+ public:
+  using ProbeState::ProbeState;
+  bool switchTo(const std::shared_ptr<flx::State>&) override { return false; }
+};
+
+}  // namespace
+
+TEST(StateSwitch, FrameRunsInputSoundTimersTweensStateCamerasThenDraws) {
+  Log log;
+  testkit::Harness h([&] { return std::make_shared<ProbeState>("a", log); });
+  h.engine().service<ProbeService>().log = &log;
+  h.step();
+  log.clear();
+  std::make_shared<flx::Timer>()->start(0, [&](flx::Timer&) { log.push_back("timer"); });
+  flx::Tween::num(0, 1, 1, {}, [&](double) { log.push_back("tween"); });
+  h.step();
+  EXPECT_EQ(log, (Log{"beginStep", "updateSound", "timer", "tween", "a.update", "afterStateUpdate",
+                      "beginDraw", "a.draw", "endDraw"}));
+}
+
+TEST(StateSwitch, TakenAtTheNextFrameLastRequestWinsAndCodeAfterItRuns) {
+  Log log;
+  std::weak_ptr<flx::State> skipped;
+  bool codeAfterRequestRan = false;
+  auto first = std::make_shared<ProbeState>("a", log);
+  testkit::Harness h([&] { return first; });
+  h.step();
+  first->onUpdate = [&] {
+    auto never = std::make_shared<ProbeState>("never", log);
+    skipped = never;
+    flx::G::switchState(never);
+    flx::G::switchState(std::make_shared<ProbeState>("b", log));
+    codeAfterRequestRan = true;
+    first->onUpdate = nullptr;
+  };
+  std::make_shared<flx::Timer>()->start(10);
+  flx::Tween::num(0, 1, 10);
+  log.clear();
+
+  h.step();
+  EXPECT_TRUE(codeAfterRequestRan);
+  EXPECT_EQ(log, (Log{"a.update", "a.draw"}));  // the old state finishes its frame
+
+  log.clear();
+  h.step();
+  EXPECT_EQ(log, (Log{"a.destroy", "b.create", "b.update", "b.draw"}));
+  EXPECT_TRUE(skipped.expired());
+  EXPECT_EQ(h.engine().timers().size(), 0u);
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST(StateSwitch, ServicesResetBeforeTheOldStateIsDestroyed) {
+  Log log;
+  testkit::Harness h([&] { return std::make_shared<ProbeState>("a", log); });
+  h.engine().service<ProbeService>().log = &log;
+  h.step();
+  flx::G::switchState(std::make_shared<ProbeState>("b", log));
+  log.clear();
+  h.step();
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ((Log{log[0], log[1], log[2]}), (Log{"onStateSwitch", "a.destroy", "b.create"}));
+}
+
+TEST(StateSwitch, RefusedBySwitchTo) {
+  Log log;
+  testkit::Harness h([&] { return std::make_shared<RefusingState>("a", log); });
+  h.step();
+  flx::G::switchState(std::make_shared<ProbeState>("b", log));
+  EXPECT_FALSE(h.engine().switchRequested());
+}
+
+TEST(StateSwitch, ResetStateEntersANewInstanceOfTheRunningClass) {
+  Log log;
+  int made = 0;
+  testkit::Harness h([&] { return std::make_shared<FreshState>(log, made); });
+  h.step();
+  auto before = h.engine().state();
+  flx::G::resetState();
+  h.step();
+  EXPECT_EQ(made, 2);
+  EXPECT_NE(h.engine().state(), before);
+  EXPECT_TRUE(before->destroyed());
+}
+
+TEST(StateSwitch, ResetStateOfAStateThatCannotMakeItselfTraces) {
+  Log log;
+  testkit::Harness h([&] { return std::make_shared<ProbeState>("a", log); });
+  h.step();
+  flx::G::resetState();
+  EXPECT_FALSE(h.engine().switchRequested());
+  EXPECT_TRUE(h.hasTrace("cannot make a new instance"));
+}
+
+TEST(SubState, PersistenceFlagsGateTheParent) {
+  struct Case {
+    bool persistentUpdate;
+    bool persistentDraw;
+    Log openFrame;   // the step in which the parent asks for the sub-state
+    Log nextFrame;
+    int inputResets;
+  };
+  const Case cases[] = {
+      {false, true, {"p.update", "s.create", "open", "s.update", "p.draw", "s.draw"},
+       {"s.update", "p.draw", "s.draw"}, 1},
+      {false, false, {"p.update", "s.create", "open", "s.update", "s.draw"},
+       {"s.update", "s.draw"}, 1},
+      {true, true, {"p.update", "s.create", "open", "s.update", "p.draw", "s.draw"},
+       {"p.update", "s.update", "p.draw", "s.draw"}, 0},
+      {true, false, {"p.update", "s.create", "open", "s.update", "s.draw"},
+       {"p.update", "s.update", "s.draw"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "persistentUpdate " << c.persistentUpdate
+                                    << " persistentDraw " << c.persistentDraw);
+    Log log;
+    auto parent = std::make_shared<ProbeState>("p", log);
+    parent->persistentUpdate = c.persistentUpdate;
+    parent->persistentDraw = c.persistentDraw;
+    testkit::Harness h([&] { return parent; });
+    ProbeService& probe = h.engine().service<ProbeService>();
+    h.step();
+    auto sub = std::make_shared<ProbeSubState>("s", log);
+    sub->openCallback = [&] { log.push_back("open"); };
+    parent->onUpdate = [&] {
+      parent->openSubState(sub);
+      parent->onUpdate = nullptr;
+    };
+    log.clear();
+    h.step();
+    EXPECT_EQ(log, c.openFrame);
+    log.clear();
+    h.step();
+    EXPECT_EQ(log, c.nextFrame);
+    EXPECT_EQ(probe.subStateResets, c.inputResets);
+  }
+}
+
+TEST(SubState, CloseIsAppliedAfterTheParentsNextUpdateSlot) {
+  Log log;
+  auto parent = std::make_shared<ProbeState>("p", log);
+  testkit::Harness h([&] { return parent; });
+  h.step();
+  auto sub = std::make_shared<ProbeSubState>("s", log);
+  sub->closeCallback = [&] { log.push_back("closed"); };
+  parent->openSubState(sub);
+  h.step();
+  sub->onUpdate = [&] { sub->close(); };
+  log.clear();
+  h.step();  // the sub-state asks to close during its own update
+  EXPECT_EQ(log, (Log{"s.update", "p.draw", "s.draw"}));
+  log.clear();
+  h.step();  // the parent (not updating under it) applies the close, then is drawn alone
+  EXPECT_EQ(log, (Log{"closed", "s.destroy", "p.draw"}));
+  EXPECT_EQ(parent->subState(), nullptr);
+  log.clear();
+  h.step();
+  EXPECT_EQ(log, (Log{"p.update", "p.draw"}));
+}
+
+TEST(SubState, ReplacingAnOpenSubStateClosesTheOldOneFirst) {
+  Log log;
+  auto parent = std::make_shared<ProbeState>("p", log);
+  parent->persistentUpdate = true;
+  testkit::Harness h([&] { return parent; });
+  h.step();
+  auto first = std::make_shared<ProbeSubState>("s1", log);
+  first->closeCallback = [&] { log.push_back("s1.closed"); };
+  parent->openSubState(first);
+  h.step();
+  parent->openSubState(std::make_shared<ProbeSubState>("s2", log));
+  log.clear();
+  h.step();
+  EXPECT_EQ(log, (Log{"p.update", "s1.closed", "s1.destroy", "s2.create", "s2.update", "p.draw",
+                      "s2.draw"}));
+}
+
+TEST(SubState, SwitchDestroysTheOpenSubState) {
+  Log log;
+  auto parent = std::make_shared<ProbeState>("p", log);
+  testkit::Harness h([&] { return parent; });
+  h.step();
+  parent->openSubState(std::make_shared<ProbeSubState>("s", log));
+  h.step();
+  flx::G::switchState(std::make_shared<ProbeState>("next", log));
+  log.clear();
+  h.step();
+  EXPECT_EQ((Log{log[0], log[1], log[2]}), (Log{"p.destroy", "s.destroy", "next.create"}));
+}

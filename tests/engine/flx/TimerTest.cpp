@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "flx/Engine.h"
+#include "flx/Timer.h"
+#include "testkit/Harness.h"
+
+using flx::Timer;
+
+namespace {
+
+class TimerTest : public testing::Test {
+ protected:
+  testkit::Harness h;
+  void update(double elapsed) { h.engine().timers().update(elapsed); }
+  std::shared_ptr<Timer> start(double time, int loops, std::vector<int>* calls) {
+    return std::make_shared<Timer>()->start(
+        time, [calls](Timer& t) { calls->push_back(t.elapsedLoops()); }, loops);
+  }
+};
+
+}  // namespace
+
+TEST_F(TimerTest, EveryCompletedLoopCallsBackOnce) {
+  struct Case {
+    double time;
+    int loops;
+    double elapsed;
+    std::vector<int> calls;
+    bool finished;
+  };
+  const Case cases[] = {
+      {0.1, 3, 0.35, {1, 2, 3}, true},  // three loops in one step: three callbacks
+      {0.1, 0, 0.25, {1, 2}, false},    // 0 loops runs for ever
+      {0.5, 1, 0.25, {}, false},
+      {0, 0, 0.01, {1}, false},         // a zero-length loop: one per step
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.time << " s x " << c.loops << ", step " << c.elapsed);
+    std::vector<int> calls;
+    auto timer = start(c.time, c.loops, &calls);
+    update(c.elapsed);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(timer->finished, c.finished);
+    EXPECT_EQ(h.engine().timers().size(), c.finished ? 0u : 1u);
+    h.engine().timers().clear();
+  }
+}
+
+TEST_F(TimerTest, AFinishedTimerHasLeftTheManagerWhenItsCallbackRuns) {
+  std::size_t managed = 99;
+  std::make_shared<Timer>()->start(0.1, [&](Timer&) { managed = h.engine().timers().size(); });
+  update(0.1);
+  EXPECT_EQ(managed, 0u);
+}
+
+TEST_F(TimerTest, TimeIsReadAgainAfterEachCallback) {
+  std::vector<int> calls;
+  std::make_shared<Timer>()->start(0.1, [&](Timer& t) {
+    calls.push_back(t.elapsedLoops());
+    t.time = 0.2;
+  }, 0);
+  update(0.35);  // 0.1 s, then 0.2 s loops: two, not three
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+}
+
+TEST_F(TimerTest, PausingKeepsProgressAndActiveNeverStartsANewTimer) {
+  std::vector<int> calls;
+  auto timer = start(1, 1, &calls);
+  update(0.6);
+  timer->active = false;
+  update(5);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_NEAR(timer->timeLeft(), 0.4, 1e-12);
+  timer->active = true;
+  update(0.4);
+  EXPECT_EQ(calls, (std::vector<int>{1}));
+
+  auto never = std::make_shared<Timer>();
+  never->active = true;
+  EXPECT_EQ(h.engine().timers().size(), 0u);
+}
+
+TEST_F(TimerTest, CancelStopsWithoutCallback) {
+  std::vector<int> calls;
+  auto timer = start(0.1, 0, &calls);
+  timer->cancel();
+  update(1);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(timer->finished);
+  EXPECT_EQ(h.engine().timers().size(), 0u);
+}
+
+TEST_F(TimerTest, TimersStartedInACallbackRunFromTheNextStep) {
+  std::vector<int> inner;
+  std::make_shared<Timer>()->start(0.1, [&](Timer&) { start(0, 1, &inner); });
+  update(0.1);
+  EXPECT_TRUE(inner.empty());
+  update(0.1);
+  EXPECT_EQ(inner, (std::vector<int>{1}));
+}
+
+TEST_F(TimerTest, NegativeOrNanTimeRunsAsZeroWithATrace) {
+  for (double time : {-1.0, std::numeric_limits<double>::quiet_NaN()}) {
+    std::vector<int> calls;
+    auto timer = start(time, 2, &calls);
+    EXPECT_EQ(timer->time, 0);
+    update(0.01);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+    h.engine().timers().clear();
+  }
+  EXPECT_TRUE(h.hasTrace("timer time"));
+}

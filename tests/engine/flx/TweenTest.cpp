@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flx/Engine.h"
+#include "flx/NumTween.h"
+#include "flx/Point.h"
+#include "flx/VarTween.h"
+#include "rt/Error.h"
+#include "testkit/Harness.h"
+
+using flx::Tween;
+using flx::TweenField;
+using flx::TweenType;
+
+namespace {
+
+/// A target with a plain Float, an Int, a nested point and a setter field.
+class Target : public flx::Basic {
+ public:
+  double x = 0;
+  int score = 0;
+  flx::Point scale{1, 1};
+  double y = 0;
+  int ySets = 0;
+
+  TweenField tweenField(std::string_view name) override {
+    if (name == "x") return TweenField::of(x);
+    if (name == "score") return TweenField::of(score);
+    if (name == "scale.x") return TweenField::of(scale.x);
+    if (name == "scale.y") return TweenField::of(scale.y);
+    if (name == "y") {
+      return {[this] { return y; }, [this](double value) {
+                y = value;
+                ++ySets;
+              }};
+    }
+    return Basic::tweenField(name);
+  }
+};
+
+class TweenTest : public testing::Test {
+ protected:
+  testkit::Harness h;
+  std::shared_ptr<Target> target = std::make_shared<Target>();
+  void update(double elapsed) { h.engine().tweens().update(elapsed); }
+};
+
+}  // namespace
+
+TEST_F(TweenTest, StartValuesAreReadWhenTheDelayEnds) {
+  Tween::tween(target, {{"x", 100}}, 1, {.startDelay = 0.5});
+  update(0.25);
+  EXPECT_EQ(target->x, 0);
+  target->x = 50;  // moved by someone else during the delay
+  update(0.5);     // 0.25 s into the run
+  EXPECT_DOUBLE_EQ(target->x, 62.5);
+}
+
+TEST_F(TweenTest, EaseAndEndValue) {
+  int completions = 0;
+  Tween::tween(target, {{"x", 100}, {"scale.y", 3}}, 1,
+               {.ease = flx::Ease::quadOut, .onComplete = [&](Tween&) { ++completions; }});
+  update(0.5);
+  EXPECT_DOUBLE_EQ(target->x, 75);  // quadOut(0.5) = 0.75
+  EXPECT_DOUBLE_EQ(target->scale.y, 2.5);
+  update(0.6);
+  EXPECT_EQ(target->x, 100);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, IntFieldsTruncateTowardZero) {
+  struct Case {
+    double goal;
+    int expected;
+  };
+  for (const Case& c : {Case{10, 5}, Case{-10, -5}, Case{1, 0}, Case{-1, 0}}) {
+    target->score = 0;
+    Tween::tween(target, {{"score", c.goal}}, 1);
+    update(0.55);
+    EXPECT_EQ(target->score, c.expected) << "goal " << c.goal;
+    h.engine().tweens().clear();
+  }
+}
+
+TEST_F(TweenTest, CancelStopsSilentlyCompleteJumpsToTheEndAndCallsBack) {
+  int completions = 0;
+  auto count = [&](Tween&) { ++completions; };
+  auto running = Tween::tween(target, {{"x", 100}}, 1, {.onComplete = count});
+  update(0.5);
+  running->cancel();
+  update(1);
+  EXPECT_EQ(target->x, 50);
+  EXPECT_EQ(completions, 0);
+
+  // Completing works on a tween still in its delay: its start is read then.
+  Tween::tween(target, {{"x", 80}, {"score", 7}}, 1, {.startDelay = 5, .onComplete = count});
+  Tween::completeTweensOf(target);
+  EXPECT_EQ(target->x, 80);
+  EXPECT_EQ(target->score, 7);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, CompleteLeavesPingPongTweensRunning) {
+  Tween::tween(target, {{"x", 100}}, 1, {.type = TweenType::PINGPONG});
+  Tween::completeTweensOf(target);
+  EXPECT_EQ(h.engine().tweens().size(), 1u);
+}
+
+TEST_F(TweenTest, CancelTweensOfMatchesNestedFieldPaths) {
+  Tween::tween(target, {{"x", 100}}, 1);
+  Tween::tween(target, {{"scale.x", 2}}, 1);
+  auto other = std::make_shared<Target>();
+  Tween::tween(other, {{"scale.x", 2}}, 1);
+  Tween::cancelTweensOf(target, {"scale"});
+  update(0.5);
+  EXPECT_EQ(target->scale.x, 1);
+  EXPECT_EQ(target->x, 50);
+  EXPECT_EQ(other->scale.x, 1.5);
+  Tween::cancelTweensOf(target);
+  EXPECT_EQ(h.engine().tweens().size(), 1u);
+}
+
+TEST_F(TweenTest, PingPongTurnsRoundCarryingTheOverflowAndKeepsItsStart) {
+  int completions = 0;
+  Tween::tween(target, {{"x", 100}}, 1,
+               {.onComplete = [&](Tween&) { ++completions; }, .type = TweenType::PINGPONG});
+  update(1.25);
+  EXPECT_EQ(target->x, 100);
+  EXPECT_EQ(completions, 1);
+  update(0.25);  // 0.5 s into the way back
+  EXPECT_DOUBLE_EQ(target->x, 50);
+  update(0.5);
+  EXPECT_EQ(target->x, 0);
+  EXPECT_EQ(completions, 2);
+  update(0.25);
+  EXPECT_DOUBLE_EQ(target->x, 25);
+}
+
+TEST_F(TweenTest, TheLaterOfTwoTweensOnOneFieldWins) {
+  Tween::tween(target, {{"x", 100}}, 1);
+  Tween::tween(target, {{"x", -100}}, 1);
+  update(0.5);  // the later one starts from what the earlier one just wrote
+  EXPECT_EQ(target->x, -25);
+  update(0.5);
+  EXPECT_EQ(target->x, -100);
+}
+
+TEST_F(TweenTest, CompletionsRunAfterThePassAndTheirTweensStartNextPass) {
+  double yWhenFirstCompleted = -1;
+  Tween::tween(target, {{"x", 100}}, 0.5, {.onComplete = [&](Tween&) {
+                 yWhenFirstCompleted = target->y;
+                 Tween::tween(target, {{"score", 10}}, 1);
+               }});
+  Tween::tween(target, {{"y", 100}}, 1);
+  update(0.5);
+  EXPECT_EQ(yWhenFirstCompleted, 50);  // the later tween had already moved
+  EXPECT_EQ(target->score, 0);         // started from the callback: not yet moved
+  update(0.5);
+  EXPECT_EQ(target->score, 5);
+}
+
+TEST_F(TweenTest, SetterFieldsAreWrittenThroughTheSetter) {
+  Tween::tween(target, {{"y", 10}}, 1);
+  update(0.5);
+  update(0.5);
+  EXPECT_EQ(target->y, 10);
+  EXPECT_EQ(target->ySets, 2);
+}
+
+TEST_F(TweenTest, ZeroNanAndNegativeDurationsFinishOnTheFirstUpdate) {
+  const double durations[] = {0, std::numeric_limits<double>::quiet_NaN(), -2};
+  for (double duration : durations) {
+    SCOPED_TRACE(duration);
+    target->x = 0;
+    int completions = 0;
+    Tween::tween(target, {{"x", 9}}, duration, {.onComplete = [&](Tween&) { ++completions; }});
+    update(1.0 / 144);
+    EXPECT_EQ(target->x, 9);
+    EXPECT_EQ(completions, 1);
+  }
+  EXPECT_TRUE(h.hasTrace("negative"));
+}
+
+TEST_F(TweenTest, EmptyPlaceholderTweenFinishes) {
+  auto placeholder = Tween::tween(target, {}, 0);
+  update(0.01);
+  EXPECT_TRUE(placeholder->finished);
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, NumTweenHandsOverTheValue) {
+  std::vector<double> values;
+  Tween::num(1, 0, 1, {}, [&](double v) { values.push_back(v); });
+  update(0.25);
+  update(1);
+  EXPECT_EQ(values, (std::vector<double>{0.75, 0}));
+}
+
+TEST_F(TweenTest, UnknownFieldIsAnError) {
+  EXPECT_THROW(Tween::tween(target, {{"nothing", 1}}, 1), rt::Error);
+}
+
+TEST_F(TweenTest, ATweenWhoseTargetIsGoneStops) {
+  auto gone = std::make_shared<Target>();
+  Tween::tween(gone, {{"x", 100}}, 1);
+  gone.reset();
+  update(0.5);
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST(Ease, NamedCurves) {
+  struct Case {
+    flx::EaseFunction ease;
+    double t;
+    double expected;
+  };
+  const Case cases[] = {
+      {flx::Ease::quadOut, 0.25, 0.4375},      {flx::Ease::quartIn, 0.5, 0.0625},
+      {flx::Ease::quartOut, 0.5, 0.9375},      {flx::Ease::quintIn, 0.5, 0.03125},
+      {flx::Ease::quintOut, 0.5, 0.96875},     {flx::Ease::sineInOut, 0.5, 0.5},
+      {flx::Ease::circIn, 0.6, 0.2},           {flx::Ease::circOut, 0.4, 0.8},
+      {flx::Ease::cubeInOut, 0.25, 0.0625},    {flx::Ease::quadInOut, 0.75, 0.875},
+      {flx::Ease::smoothStepIn, 0.5, 0.3125},  {flx::Ease::smoothStepOut, 0.5, 0.6875},
+      {flx::Ease::elasticInOut, 0.5, 0.5},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.ease(c.t), c.expected, 1e-12) << "t " << c.t;
+  for (auto ease : {flx::Ease::quadInOut, flx::Ease::cubeInOut, flx::Ease::circInOut,
+                    flx::Ease::smoothStepIn, flx::Ease::smoothStepOut}) {
+    EXPECT_NEAR(ease(0), 0, 1e-9);
+    EXPECT_NEAR(ease(1), 1, 1e-9);
+  }
+}
