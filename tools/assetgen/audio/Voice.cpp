@@ -87,7 +87,7 @@ Syllable syllable(std::string_view text) {
 
 std::vector<float> sing(const Singer& singer, Syllable syl, double fromNote, double toNote, double held) {
   const Onset start = onset(syl.consonant);
-  const Envelope envelope{start.openSeconds, 0.12, 0.75, 0.05};
+  const Envelope envelope{start.openSeconds, 0.12, 0.75, 0.03};
   std::vector<float> out(framesOf(envelope.total(held)));
   const Formants f = formants(syl.vowel);
   std::array<Filter, 3> bands = {Filter::bandPass(f.hz[0] * singer.formantScale, 6.0),

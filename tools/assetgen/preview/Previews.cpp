@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "images/Preview.h"
 #include "preview/SongPreview.h"
 #include "rt/Error.h"
 #include "songs/SongCatalogue.h"
@@ -13,6 +14,7 @@ void writePreviews(const std::filesystem::path& gameDir, const std::filesystem::
   std::ofstream summary(outDir / "songs" / "songs.txt");
   for (const auto& song : songs::songCatalogue()) summary << previewSong(gameDir, outDir / "songs", song.name) << "\n";
   if (!summary) throw rt::Error("cannot write " + (outDir / "songs" / "songs.txt").string());
+  images::writeImagePreviews(gameDir, outDir / "images");
 }
 
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "audio/Random.h"
 #include "audio/Voice.h"
@@ -42,7 +43,7 @@ audio::StereoBuffer renderVoices(const SongInfo& song, const SongScore& score) {
     const auto who = static_cast<std::size_t>(note.singer);
     const double length = note.length * stepSeconds;
     // A little air before the next note, so every note starts audibly.
-    const double held = length - std::min(0.06, length * 0.35);
+    const double held = length - std::min(0.07, length * 0.4);
     // Slide up or down from the note before when the singer is still on it.
     const SungNote* before = note.harmony ? nullptr : previous[who];
     const bool legato = before != nullptr && before->step + before->length == note.step;
@@ -50,7 +51,14 @@ audio::StereoBuffer renderVoices(const SongInfo& song, const SongScore& score) {
     const char* text = note.singer == Singer::Player
                            ? kPlayerSyllables[static_cast<std::size_t>(random.below(static_cast<int>(kPlayerSyllables.size())))]
                            : kOpponentSyllables[static_cast<std::size_t>(random.below(static_cast<int>(kOpponentSyllables.size())))];
-    const auto sung = audio::sing(singerFor(note.singer), audio::syllable(text), from, note.midi, held);
+    auto sung = audio::sing(singerFor(note.singer), audio::syllable(text), from, note.midi, held);
+    // Formants favour some pitches; even the notes out so no phrase drops away.
+    double energy = 0.0;
+    for (float s : sung) energy += static_cast<double>(s) * s;
+    const double level = std::sqrt(energy / static_cast<double>(std::max<std::size_t>(1, sung.size())));
+    if (level > 0.0) {
+      for (auto& s : sung) s = static_cast<float>(s * (0.2 / level));
+    }
     const float pan = note.singer == Singer::Player ? 0.25f : -0.25f;
     out.mix(static_cast<long>(audio::framesOf(note.step * stepSeconds)), sung, note.harmony ? 0.55f : 0.9f, pan);
     if (!note.harmony) previous[who] = &note;
