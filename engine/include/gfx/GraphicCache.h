@@ -52,7 +52,8 @@ class GraphicCache {
   void remove(const std::string& key);
 
   /// Drops the graphics nobody else holds that are neither persistent nor
-  /// marked to stay when unused, with their cached frame collections.
+  /// marked to stay when unused, and the cached frame collections nobody
+  /// holds of such graphics or of graphics held by nothing else.
   void clearUnused();
   /// Drops every graphic whose key starts with `prefix`.
   void clearPrefix(std::string_view prefix);

@@ -40,8 +40,11 @@ std::shared_ptr<Texture> Graphic::textureFor(Renderer& renderer) {
     return t.rendererId == renderer.id();
   });
   if (entry != textures_.end()) {
+    // A texture the renderer refused (too large, say) is tried again only
+    // when the pixels change, not on every draw.
     if (entry->version != version_ && pixels_) {
-      if (entry->texture->width() == width_ && entry->texture->height() == height_) {
+      if (entry->texture && entry->texture->width() == width_ &&
+          entry->texture->height() == height_) {
         renderer.updateTexture(*entry->texture, *pixels_);
       } else {
         entry->texture = renderer.createTexture(*pixels_);
@@ -52,9 +55,8 @@ std::shared_ptr<Texture> Graphic::textureFor(Renderer& renderer) {
   }
   if (!pixels_) return nullptr;  // released after upload to another renderer
   std::shared_ptr<Texture> texture = renderer.createTexture(*pixels_);
-  if (!texture) return nullptr;
   textures_.push_back({renderer.id(), texture, version_});
-  if (policy_ == PixelPolicy::RELEASE_AFTER_UPLOAD) pixels_.reset();
+  if (texture && policy_ == PixelPolicy::RELEASE_AFTER_UPLOAD) pixels_.reset();
   return texture;
 }
 

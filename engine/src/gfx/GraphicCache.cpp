@@ -81,10 +81,12 @@ void GraphicCache::remove(const std::string& key) {
 
 void GraphicCache::clearUnused() {
   // Collections first: a cached collection holds its graphic, which would
-  // otherwise never look unused.
+  // otherwise never look unused. A collection whose graphic nobody else holds
+  // goes too, persistent or not (the game's image cache let go of it).
   std::erase_if(collections_, [](const auto& entry) {
     const auto& collection = entry.second;
-    return collection.use_count() == 1 && droppable(*collection->parent());
+    const auto& parent = collection->parent();
+    return collection.use_count() == 1 && (droppable(*parent) || parent.use_count() == 1);
   });
   std::erase_if(graphics_, [](const auto& entry) {
     const auto& graphic = entry.second.graphic;

@@ -137,6 +137,22 @@ TEST_F(GraphicCacheAtlas, CachedFramesDoNotKeepAGraphicAliveAcrossASwitch) {
   EXPECT_TRUE(graphic.expired());
 }
 
+TEST_F(GraphicCacheAtlas, FramesOfAPersistentGraphicGoWhenItsOwnerLetsGo) {
+  // The game's image cache holds persistent graphics outside this cache.
+  auto owned = std::make_shared<gfx::Graphic>("pre", gfx::Bitmap(16, 8));
+  owned->persist = true;
+  owned->destroyOnNoUse = false;
+  std::weak_ptr<gfx::Graphic> watch = owned;
+  auto frames = cache.sparrowAtlas(owned, xml);
+  frames.reset();
+  cache.clearUnused();
+  EXPECT_FALSE(watch.expired());
+  EXPECT_EQ(cache.sparrowAtlas(owned, xml)->size(), 2u);
+  owned.reset();
+  cache.clearUnused();
+  EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(GraphicCacheAtlas, MissingPiecesGiveNoFramesAndATrace) {
   struct Case {
     std::string image, description;
