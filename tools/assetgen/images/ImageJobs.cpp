@@ -13,6 +13,9 @@ std::vector<Job> imageJobs() {
     jobs.push_back({"image " + sheet.key, [&sheet](const Output& out) { writeCharacterSheet(sheet, out); }});
   addNoteJobs(jobs);
   addHudJobs(jobs);
+  addAlphabetJobs(jobs);
+  addStageJobs(jobs);
+  addTitleJobs(jobs);
   return jobs;
 }
 
