@@ -10,6 +10,7 @@ class ManualClock : public Clock {
 
   std::int64_t nowMicros() const override { return now_; }
   void advanceMicros(std::int64_t micros) { now_ += micros; }
+  void setMicros(std::int64_t micros) { now_ = micros; }
   /// Rounded to the nearest microsecond.
   void advanceSeconds(double seconds);
 

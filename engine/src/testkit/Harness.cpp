@@ -3,17 +3,70 @@
 #include <SDL_events.h>
 
 #include <cmath>
+#include <unordered_map>
 
+#include "backend/null/NullRenderer.h"
+#include "backend/sdl/SdlRenderer.h"
+#include "flx/KeyCode.h"
 #include "flx/State.h"
+#include "gfx/Bitmap.h"
+#include "rt/Error.h"
 
 namespace testkit {
 
-Harness::Harness(StateFactory initialState)
+namespace {
+
+std::unique_ptr<gfx::Renderer> makeRenderer(Harness::Rendering rendering) {
+  switch (rendering) {
+    case Harness::Rendering::NONE:
+      return nullptr;
+    case Harness::Rendering::RECORD:
+      return std::make_unique<backend::NullRenderer>();
+    case Harness::Rendering::SOFTWARE:
+      return backend::SdlRenderer::software();
+  }
+  return nullptr;
+}
+
+// The SDL keycode that stands for each game key code. Key::fromSdl is the
+// table the input service reads, so walking it backwards gives events that
+// the service turns into exactly that key.
+const std::unordered_map<int, SDL_Keycode>& sdlKeysByGameKey() {
+  static const std::unordered_map<int, SDL_Keycode> table = [] {
+    std::unordered_map<int, SDL_Keycode> built;
+    auto consider = [&](SDL_Keycode sdlKey) {
+      const int key = flx::Key::fromSdl(sdlKey);
+      if (key != flx::Key::NONE) built.emplace(key, sdlKey);
+    };
+    for (SDL_Keycode ascii = 0; ascii < 128; ++ascii) consider(ascii);
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+      consider(SDL_SCANCODE_TO_KEYCODE(scancode));
+    }
+    return built;
+  }();
+  return table;
+}
+
+SDL_Keycode sdlKeyFor(int key) {
+  const auto& table = sdlKeysByGameKey();
+  auto found = table.find(key);
+  if (found == table.end()) {
+    throw rt::Error("harness: key code " + std::to_string(key) + " has no SDL key");
+  }
+  return found->second;
+}
+
+}  // namespace
+
+Harness::Harness(StateFactory initialState, Rendering rendering)
     : previousEngine_(flx::Engine::current()),
       previousSink_(rt::setTraceSink([this](const std::string& line) { traces_.push_back(line); })),
+      renderer_(makeRenderer(rendering)),
+      rendering_(rendering),
       engine_(std::make_unique<flx::Engine>()) {
   flx::Engine::setCurrent(engine_.get());
   engine_->autoPause = false;
+  engine_->renderer = renderer_.get();
   if (!initialState) initialState = [] { return std::make_shared<flx::State>(); };
   game_ = std::make_unique<flx::Game>(*engine_, clock_, std::move(initialState));
 }
@@ -22,6 +75,7 @@ Harness::~Harness() {
   // The engine stays current while it tears down: destructors may reach it.
   game_.reset();
   engine_.reset();
+  renderer_.reset();
   flx::Engine::setCurrent(previousEngine_);
   rt::setTraceSink(previousSink_);
 }
@@ -33,7 +87,8 @@ double Harness::stepElapsed() const {
 void Harness::step(int n) {
   for (int i = 0; i < n; ++i) {
     const double elapsed = stepElapsed();
-    clock_.advanceSeconds(elapsed);
+    virtualSeconds_ += elapsed;
+    clock_.setMicros(static_cast<std::int64_t>(std::llround(virtualSeconds_ * 1e6)));
     engine_->runPostedTasks();
     if (game_->paused()) continue;
     for (auto& listener : stepListeners_) listener(elapsed);
@@ -52,6 +107,26 @@ void Harness::addStepListener(StepListener listener) {
   stepListeners_.push_back(std::move(listener));
 }
 
+backend::NullRenderer* Harness::recorder() {
+  return rendering_ == Rendering::RECORD ? static_cast<backend::NullRenderer*>(renderer_.get())
+                                         : nullptr;
+}
+
+gfx::Bitmap Harness::renderFrame() {
+  if (!renderer_) return {};
+  game_->draw();
+  return renderer_->readPixels();
+}
+
+bool Harness::writePng(const std::string& path) {
+  const gfx::Bitmap frame = renderFrame();
+  if (frame.empty()) {
+    TRACE("harness: no pixels to write to ", path, " (rendering is not SOFTWARE)");
+    return false;
+  }
+  return frame.savePng(path);
+}
+
 void Harness::pushEvent(const SDL_Event& event) { game_->onEvent(event); }
 
 void Harness::keyEvent(SDL_Keycode key, bool down) {
@@ -67,6 +142,8 @@ void Harness::keyEvent(SDL_Keycode key, bool down) {
 
 void Harness::pressKey(SDL_Keycode key) { keyEvent(key, true); }
 void Harness::releaseKey(SDL_Keycode key) { keyEvent(key, false); }
+void Harness::pressFlxKey(int key) { keyEvent(sdlKeyFor(key), true); }
+void Harness::releaseFlxKey(int key) { keyEvent(sdlKeyFor(key), false); }
 
 void Harness::moveMouse(int x, int y) {
   SDL_Event event{};
