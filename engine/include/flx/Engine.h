@@ -21,6 +21,9 @@
 namespace gfx {
 class Renderer;
 }
+namespace platform {
+class Window;
+}
 
 namespace flx {
 
@@ -80,6 +83,12 @@ class Engine {
 
   /// Where frames are drawn; null draws nothing.
   gfx::Renderer* renderer = nullptr;
+  /// The game window; null when headless.
+  platform::Window* window = nullptr;
+
+  /// Full screen: the window's when there is one, else a remembered flag.
+  bool fullscreen() const;
+  void setFullscreen(bool fullscreen);
 
   /// The game's logical size; never changes during a run.
   int width = 1280;
@@ -126,6 +135,7 @@ class Engine {
 
   std::shared_ptr<State> state_;
   std::shared_ptr<State> requestedState_;
+  bool headlessFullscreen_ = false;
   TweenManager tweens_;
   TimerManager timers_;
   Random random_;

@@ -40,5 +40,7 @@ double maxElapsed();
 void setMaxElapsed(double seconds);
 bool autoPause();
 void setAutoPause(bool autoPause);
+bool fullscreen();
+void setFullscreen(bool fullscreen);
 
 }  // namespace flx::G

@@ -1,6 +1,7 @@
 #include "flx/Engine.h"
 
 #include "flx/State.h"
+#include "platform/Window.h"
 
 namespace flx {
 namespace {
@@ -24,6 +25,18 @@ Engine::~Engine() {
 Engine* Engine::current() { return currentEngine; }
 
 void Engine::setCurrent(Engine* engine) { currentEngine = engine; }
+
+bool Engine::fullscreen() const {
+  return window != nullptr ? window->fullscreen() : headlessFullscreen_;
+}
+
+void Engine::setFullscreen(bool fullscreen) {
+  if (window != nullptr) {
+    window->setFullscreen(fullscreen);
+  } else {
+    headlessFullscreen_ = fullscreen;
+  }
+}
 
 void Engine::postToMainThread(std::function<void()> task) {
   std::lock_guard lock(postedMutex_);

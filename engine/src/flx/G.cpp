@@ -47,5 +47,7 @@ double maxElapsed() { return engine().maxElapsed; }
 void setMaxElapsed(double seconds) { engine().maxElapsed = seconds; }
 bool autoPause() { return engine().autoPause; }
 void setAutoPause(bool autoPause) { engine().autoPause = autoPause; }
+bool fullscreen() { return engine().fullscreen(); }
+void setFullscreen(bool fullscreen) { engine().setFullscreen(fullscreen); }
 
 }  // namespace flx::G

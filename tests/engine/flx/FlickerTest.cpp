@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "flx/Basic.h"
+#include "flx/Engine.h"
+#include "flx/Flicker.h"
+#include "flx/G.h"
+#include "flx/State.h"
+#include "testkit/Harness.h"
+
+using flx::Flicker;
+
+namespace {
+
+class FlickerTest : public testing::Test {
+ protected:
+  testkit::Harness h;
+  std::shared_ptr<flx::Basic> object = std::make_shared<flx::Basic>();
+  void update(double elapsed) { h.engine().timers().update(elapsed); }
+};
+
+}  // namespace
+
+TEST_F(FlickerTest, TogglesEachIntervalAndEndsWithTheEndVisibility) {
+  int completions = 0;
+  Flicker::flicker(object, 0.5, 0.125, false, true, [&](Flicker&) { ++completions; });
+  update(0.125);
+  EXPECT_FALSE(object->visible);
+  update(0.25);
+  EXPECT_FALSE(object->visible);
+  EXPECT_TRUE(Flicker::isFlickering(object));
+  update(0.125);
+  EXPECT_FALSE(object->visible);  // the end visibility, not the fourth toggle
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(Flicker::isFlickering(object));
+}
+
+TEST_F(FlickerTest, WithoutForceRestartARunningFlickerIsKept) {
+  auto first = Flicker::flicker(object, 1, 0.1);
+  EXPECT_EQ(Flicker::flicker(object, 5, 0.5, true, false), first);
+  EXPECT_NE(Flicker::flicker(object, 5, 0.5, true, true), first);
+  EXPECT_EQ(h.engine().timers().size(), 1u);
+}
+
+TEST_F(FlickerTest, EndsAtAStateSwitch) {
+  int completions = 0;
+  Flicker::flicker(object, 1, 0.1, true, true, [&](Flicker&) { ++completions; });
+  h.step();
+  flx::G::switchState(std::make_shared<flx::State>());
+  h.step();
+  EXPECT_FALSE(Flicker::isFlickering(object));
+  h.stepFor(2);
+  EXPECT_EQ(completions, 0);
+}
