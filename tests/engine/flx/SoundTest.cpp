@@ -1,0 +1,180 @@
+#include "flx/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SoundFixture.h"
+#include "audio/Sound.h"
+#include "flx/NumTween.h"
+
+namespace {
+
+using flx::Sound;
+using soundtest::constantSound;
+
+class SoundTest : public soundtest::SoundFixture {
+ protected:
+  std::shared_ptr<Sound> sound = std::make_shared<Sound>();
+  SoundTest() { sound->loadEmbedded(constantSound(1000)); }
+};
+
+TEST_F(SoundTest, StateMachine) {
+  using Step = std::function<void(Sound&)>;
+  const Step play = [](Sound& s) { s.play(); };
+  const Step pause = [](Sound& s) { s.pause(); };
+  const Step resume = [](Sound& s) { s.resume(); };
+  const Step stop = [](Sound& s) { s.stop(); };
+  const Step wait100 = [this](Sound&) { advance(100); };
+  auto playAt = [](bool force, double at) { return Step([=](Sound& s) { s.play(force, at); }); };
+  auto setTime = [](double at) { return Step([=](Sound& s) { s.setTime(at); }); };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool playing;
+    double time;
+  };
+  const std::vector<Case> cases = {
+      {"starts at the start time", {playAt(false, 200), wait100}, true, 300},
+      {"a playing sound goes on", {play, wait100, playAt(false, 500)}, true, 100},
+      {"force restarts at the start time", {play, wait100, playAt(true, 500)}, true, 500},
+      {"play resumes a paused sound from its time", {play, wait100, pause, playAt(false, 700), wait100}, true, 200},
+      {"pause keeps the time", {play, wait100, wait100, pause, wait100}, false, 200},
+      {"pause and resume do nothing when stopped", {pause, resume}, false, 0},
+      {"resume plays on", {play, wait100, pause, wait100, resume, wait100}, true, 200},
+      {"stop resets the time", {play, wait100, stop, resume}, false, 0},
+      {"the time setter restarts a playing sound there", {play, wait100, setTime(600), wait100}, true, 700},
+      {"the time setter only stores when paused", {play, wait100, pause, setTime(600)}, false, 600},
+      {"... and resume starts there", {play, wait100, pause, setTime(600), resume, wait100}, true, 700},
+      {"the time setter only stores when stopped", {setTime(300)}, false, 300},
+      {"... and play starts at its start time", {setTime(300), play, wait100}, true, 100},
+      {"nothing plays once destroyed", {[](Sound& s) { s.destroy(); }, play}, false, 0},
+  };
+  for (const auto& c : cases) {
+    sound->loadEmbedded(constantSound(1000));
+    for (const auto& step : c.steps) step(*sound);
+    EXPECT_EQ(sound->playing(), c.playing) << c.name;
+    EXPECT_NEAR(sound->time(), c.time, 1e-9) << c.name;
+  }
+}
+
+TEST_F(SoundTest, LoadEmbeddedResetsVolumeTimeAndOnComplete) {
+  sound->setVolume(0.3);
+  sound->setTime(400);
+  sound->loopTime = 50;
+  sound->persist = true;
+  sound->onComplete = [] {};
+  sound->destroy();
+  sound->loadEmbedded(constantSound(500), true);
+  EXPECT_TRUE(sound->exists);
+  EXPECT_DOUBLE_EQ(sound->volume(), 1);
+  EXPECT_DOUBLE_EQ(sound->time(), 0);
+  EXPECT_DOUBLE_EQ(sound->loopTime, 0);
+  EXPECT_FALSE(sound->onComplete);
+  EXPECT_TRUE(sound->looped);
+  EXPECT_TRUE(sound->persist);
+  EXPECT_DOUBLE_EQ(sound->length(), 500);
+}
+
+TEST_F(SoundTest, AtTheEndOnCompleteRunsBeforeTheLoopRestarts) {
+  sound->loadEmbedded(constantSound(100), true);
+  sound->loopTime = 20;
+  std::vector<std::string> log;
+  sound->onComplete = [&] { log.push_back("complete at " + std::to_string(static_cast<int>(sound->time()))); };
+  sound->play();
+  output->pull(0.150);  // the end is reached on the output...
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(sound->playing());
+  flx::G::sound().updateSound(0);  // ...and handled in the next sound update
+  EXPECT_EQ(log, std::vector<std::string>{"complete at 100"});
+  EXPECT_TRUE(sound->playing());
+  EXPECT_DOUBLE_EQ(sound->time(), 20);
+  advance(50);
+  EXPECT_DOUBLE_EQ(sound->time(), 70);
+}
+
+TEST_F(SoundTest, ALoopedSoundPausedInOnCompleteResumesFromItsStoredTime) {
+  sound->loadEmbedded(constantSound(100), true);
+  sound->onComplete = [&] {
+    sound->pause();
+    sound->setTime(40);
+  };
+  sound->play();
+  advance(120);
+  EXPECT_TRUE(sound->playing());
+  EXPECT_DOUBLE_EQ(sound->time(), 40);
+}
+
+TEST_F(SoundTest, AtTheEndAOneShotSoundStopsOrIsDestroyed) {
+  for (bool autoDestroy : {false, true}) {
+    int completed = 0;
+    sound->loadEmbedded(constantSound(100), false, autoDestroy, [&] { ++completed; });
+    sound->play(false, 30);
+    advance(80);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(sound->playing());
+    EXPECT_DOUBLE_EQ(sound->time(), 0);
+    EXPECT_EQ(sound->exists, !autoDestroy);
+  }
+}
+
+TEST_F(SoundTest, OnCompleteRestartingTheSoundKeepsItPlaying) {
+  sound->loadEmbedded(constantSound(100), false, false, [&] { sound->play(true, 10); });
+  sound->play();
+  advance(110);
+  EXPECT_TRUE(sound->playing());
+  EXPECT_DOUBLE_EQ(sound->time(), 10);
+}
+
+TEST_F(SoundTest, HeardVolumeIsMuteTimesMasterTimesVolume) {
+  auto& front = flx::G::sound();
+  front.list.add(sound);
+  sound->setVolume(0.5);
+  sound->play();
+  output->capture(true);
+  struct Case {
+    double master;
+    bool muted;
+    float heard;
+  };
+  for (Case c : {Case{1, false, 0.25f}, Case{0.5, false, 0.125f}, Case{0.5, true, 0}}) {
+    front.setVolume(c.master);
+    front.setMuted(c.muted);
+    advance(10);  // the update applies it
+    advance(10);
+    EXPECT_FLOAT_EQ(lastLeft(), c.heard) << c.master << " " << c.muted;
+  }
+}
+
+TEST_F(SoundTest, ARawChannelIsScaledByItsTransformAlone) {
+  flx::G::sound().setVolume(0.5);
+  audio::Sound raw(constantSound(1000));
+  auto channel = raw.play(flx::G::sound().mixer(), 0, {.volume = 0.4});
+  output->capture(true);
+  advance(10);
+  EXPECT_FLOAT_EQ(lastLeft(), 0.2f);
+  channel->setSoundTransform({.volume = 1});
+  advance(10);
+  EXPECT_FLOAT_EQ(lastLeft(), 0.5f);
+  EXPECT_DOUBLE_EQ(channel->position(), 20);
+}
+
+TEST_F(SoundTest, FadesAreEngineTweens) {
+  sound->fadeIn(1.0, 0, 0.8);
+  EXPECT_TRUE(sound->playing());
+  engine.tweens().update(0.5);
+  EXPECT_DOUBLE_EQ(sound->volume(), 0.4);
+
+  auto first = sound->fadeTween;
+  sound->fadeOut(0.5, 0);  // replaces the running fade
+  EXPECT_FALSE(first->active);
+  engine.tweens().update(0.25);
+  EXPECT_DOUBLE_EQ(sound->volume(), 0.2);
+  engine.tweens().clear();  // as a state switch does
+  engine.tweens().update(1);
+  EXPECT_DOUBLE_EQ(sound->volume(), 0.2);
+}
+
+}  // namespace
