@@ -21,6 +21,7 @@
 #include "rt/Trace.h"
 
 namespace backend {
+class NullAudioDriver;
 class NullRenderer;
 }
 namespace flx {
@@ -71,6 +72,10 @@ class Harness {
   /// the step's virtual time, then the game updates.
   void addStepListener(StepListener listener);
 
+  /// The output every sound plays on, pulled for each step's virtual time
+  /// (it can capture the mixed samples).
+  backend::NullAudioDriver& audio() { return *audio_; }
+
   /// Null without a renderer.
   gfx::Renderer* renderer() { return renderer_.get(); }
   /// The recording renderer (Rendering::RECORD), else null.
@@ -113,6 +118,7 @@ class Harness {
   std::unique_ptr<gfx::Renderer> renderer_;
   Rendering rendering_;
   std::unique_ptr<flx::Engine> engine_;
+  std::shared_ptr<backend::NullAudioDriver> audio_;
   std::unique_ptr<flx::Game> game_;
   std::vector<StepListener> stepListeners_;
   double frameTime_ = 1.0 / 144;

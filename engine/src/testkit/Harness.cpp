@@ -5,9 +5,11 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "backend/null/NullAudioDriver.h"
 #include "backend/null/NullRenderer.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "flx/KeyCode.h"
+#include "flx/SoundFrontEnd.h"
 #include "flx/State.h"
 #include "gfx/Bitmap.h"
 #include "rt/Error.h"
@@ -67,6 +69,9 @@ Harness::Harness(StateFactory initialState, Rendering rendering)
   flx::Engine::setCurrent(engine_.get());
   engine_->autoPause = false;
   engine_->renderer = renderer_.get();
+  audio_ = std::make_shared<backend::NullAudioDriver>();
+  engine_->service<flx::SoundFrontEnd>().setDriver(audio_);
+  addStepListener([audio = audio_](double elapsed) { audio->pull(elapsed); });
   if (!initialState) initialState = [] { return std::make_shared<flx::State>(); };
   game_ = std::make_unique<flx::Game>(*engine_, clock_, std::move(initialState));
 }

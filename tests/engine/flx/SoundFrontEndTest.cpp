@@ -108,7 +108,17 @@ TEST_F(SoundFrontEndTest, VolumeAndMuteLastInThePreferences) {
   EXPECT_TRUE(flx::G::sound().muted());
 }
 
-TEST(SoundFrontEndKeys, HotKeysStepTheVolumeAndCallTheHandler) {
+TEST(SoundInTheHarness, MusicTimeFollowsTheVirtualClockToTheSample) {
+  testkit::Harness harness;
+  harness.step();
+  flx::G::sound().playMusic(constantSound(5000));
+  harness.step(144);
+  EXPECT_DOUBLE_EQ(flx::G::sound().music->time(), 1000);
+  harness.step(144 * 3);
+  EXPECT_DOUBLE_EQ(flx::G::sound().music->time(), 4000);
+}
+
+TEST(SoundInTheHarness, HotKeysStepTheVolumeAndCallTheHandler) {
   testkit::Harness harness;
   auto& front = flx::G::sound();
   std::vector<double> heard;
