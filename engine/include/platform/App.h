@@ -4,10 +4,15 @@
 // deadline. Ends on a quit event or exit(code).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/GameLoop.h"
+
+namespace audio {
+class Driver;
+}
 
 namespace platform {
 
@@ -26,6 +31,10 @@ class App {
   /// Called after every game frame (the video bridge uploads frames here).
   void addFrameListener(FrameListener listener);
 
+  /// The sound card (SDL's audio device), opened on first use; sounds play
+  /// on it once given to the engine: G::sound().setDriver(app.audio()).
+  const std::shared_ptr<audio::Driver>& audio();
+
   /// The microseconds to wait after a frame that started at frameStart for
   /// `framerate` frames per second; 0 when late or uncapped (999 or more).
   static std::int64_t waitMicros(std::int64_t frameStart, std::int64_t now, int framerate);
@@ -37,6 +46,7 @@ class App {
   const Clock& clock_;
   std::function<void()> present_;
   std::vector<FrameListener> frameListeners_;
+  std::shared_ptr<audio::Driver> audio_;
   bool running_ = false;
   int exitCode_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "backend/sdl/SdlAudioDriver.h"
+
 namespace platform {
 namespace {
 // At this rate or above the loop runs as fast as it can.
@@ -16,6 +18,11 @@ App::App(GameLoop& loop, const Clock& clock, std::function<void()> present)
 
 void App::addFrameListener(FrameListener listener) {
   frameListeners_.push_back(std::move(listener));
+}
+
+const std::shared_ptr<audio::Driver>& App::audio() {
+  if (!audio_) audio_ = std::make_shared<backend::SdlAudioDriver>();
+  return audio_;
 }
 
 void App::exit(int code) {
