@@ -31,6 +31,9 @@ class Save : public EngineService {
   /// Replaces the storage (a memory store in tests). Unbinds and forgets
   /// the records read from the old storage.
   void setStore(std::shared_ptr<platform::SaveStore> store);
+  /// The storage in use (made on first use: the file store), so that other
+  /// engine settings can be kept beside the game's slots.
+  const std::shared_ptr<platform::SaveStore>& store();
 
   /// Binds the slot `name` in the folder `path` ("" for the default one),
   /// reading it when it has not been bound in this run. A slot whose text
@@ -51,7 +54,6 @@ class Save : public EngineService {
   rt::Value data;
 
  private:
-  platform::SaveStore& store();
   rt::Value load(const platform::SaveSlot& slot);
 
   std::shared_ptr<platform::SaveStore> store_;

@@ -20,24 +20,24 @@ void Save::setStore(std::shared_ptr<platform::SaveStore> store) {
   data = rt::Value();
 }
 
-platform::SaveStore& Save::store() {
+const std::shared_ptr<platform::SaveStore>& Save::store() {
   // Made on first use, so that an engine that never saves never looks for
   // a home folder.
   if (!store_) store_ = std::make_shared<platform::FileSaveStore>(kCompany, kFile);
-  return *store_;
+  return store_;
 }
 
 rt::Value Save::load(const platform::SaveSlot& slot) {
-  std::optional<std::string> text = store().read(slot);
+  std::optional<std::string> text = store()->read(slot);
   if (!text) return rt::Value::object();
   try {
-    rt::Value record = rt::parseJson(*text, store().describe(slot));
+    rt::Value record = rt::parseJson(*text, store()->describe(slot));
     if (record.isObject()) return record;
-    TRACE("save ", store().describe(slot), " holds ", record.typeName(), ", not a record");
+    TRACE("save ", store()->describe(slot), " holds ", record.typeName(), ", not a record");
   } catch (const rt::Error& e) {
     TRACE(e.what());
   }
-  store().keepAside(slot);
+  store()->keepAside(slot);
   return rt::Value::object();
 }
 
@@ -58,10 +58,10 @@ bool Save::flush() {
   try {
     text = rt::writeJson(data, {.pretty = true, .keepFloatType = true});
   } catch (const rt::Error& e) {
-    TRACE("cannot save ", store().describe(*bound_), ": ", e.what());
+    TRACE("cannot save ", store()->describe(*bound_), ": ", e.what());
     return false;
   }
-  return store().write(*bound_, text);
+  return store()->write(*bound_, text);
 }
 
 bool Save::erase() {
@@ -72,7 +72,7 @@ bool Save::erase() {
     data = rt::Value::object();
     records_[*bound_] = data;
   }
-  return store().erase(*bound_);
+  return store()->erase(*bound_);
 }
 
 bool Save::close() {

@@ -193,6 +193,7 @@ TEST_F(SaveTest, TheEnginesSaveIsReachedThroughG) {
   flx::G::save().data.set("ee1", true);
   EXPECT_TRUE(flx::G::save().flush());
   EXPECT_EQ(&flx::G::save(), engine.findService<flx::Save>());
+  EXPECT_EQ(flx::G::save().store(), memory);
   EXPECT_EQ(memory->slots.count({"", "data"}), 1u);
   flx::Engine::setCurrent(nullptr);
 }
