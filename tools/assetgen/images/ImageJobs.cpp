@@ -16,6 +16,9 @@ std::vector<Job> imageJobs() {
   addAlphabetJobs(jobs);
   addStageJobs(jobs);
   addTitleJobs(jobs);
+  addMenuJobs(jobs);
+  addDialogueJobs(jobs);
+  addScreenJobs(jobs);
   return jobs;
 }
 

@@ -25,7 +25,7 @@ void singTowards(Pose& p, Lane lane, double s) {
       p.lean = -3 * s;
       p.headTilt = -12 * s;
       p.lookY = -1;
-      setArm(p.frontArm, 100 + 30 * s, 130 + 35 * s);
+      setArm(p.frontArm, 95 + 20 * s, 130 + 35 * s);
       break;
     case Lane::down:
       p.crouch = 0.5 * s;
@@ -114,7 +114,7 @@ Pose poseFor(Move move, Lane lane, int index, int count, const std::string& vari
       p.face = Face::happy;
       p.crouch = 0.12 * (1 - t);
       p.stretch = 0.3 * t;
-      setArm(p.frontArm, 130 + 35 * std::min(1.0, t * 2), 150 + 30 * std::min(1.0, t * 2));
+      setArm(p.frontArm, 80 + 30 * std::min(1.0, t * 2), 110 + 40 * std::min(1.0, t * 2));
       break;
     case Move::attack:
       p.face = Face::grin;
@@ -222,8 +222,8 @@ Pose poseFor(Move move, Lane lane, int index, int count, const std::string& vari
       p.crouch = 0.4 * (1 - up);
       p.hairSwing = std::sin(t * 3 * M_PI);
       p.kick = std::sin(t * 4 * M_PI);
-      setArm(p.frontArm, 60 + 110 * up, 90 + 90 * up);
-      setArm(p.backArm, -60 - 110 * up, -90 - 90 * up);
+      setArm(p.frontArm, 60 + 55 * up, 90 + 75 * up);
+      setArm(p.backArm, -60 - 90 * up, -90 - 85 * up);
       break;
     }
     case Move::catchCan: {
@@ -231,13 +231,13 @@ Pose poseFor(Move move, Lane lane, int index, int count, const std::string& vari
       if (t < 0.45) {
         p.face = Face::shock;
         p.lookY = -1;
-        setArm(p.frontArm, 120 + 50 * t, 150 + 40 * t);
+        setArm(p.frontArm, 105 + 20 * t, 150);
       } else {
         const double s = (t - 0.45) / 0.55;
         p.face = Face::happy;
         p.canInFrontHand = true;
         p.crouch = 0.4 * std::sin(s * M_PI);
-        setArm(p.frontArm, 140 - 80 * s, 170 - 20 * s);
+        setArm(p.frontArm, 110 - 50 * s, 150 - 10 * s);
       }
       break;
     }
