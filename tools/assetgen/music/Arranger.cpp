@@ -56,7 +56,7 @@ class Arrangement {
     return found->second;
   }
 
-  int chordRoot(int bar) const { return piece_.chords[static_cast<std::size_t>(bar % 4)]; }
+  int chordRoot(int bar) const { return chordOfBar(piece_.chords, bar); }
 
   void chords(int bar, int energy) {
     const int root = chordRoot(bar);
@@ -95,10 +95,18 @@ class Arrangement {
       for (int b = 0; b < 4; ++b) place(start + b, audio::tone(timbre, rootNote, beat() * 0.8), 0.5f, 0.0f);
       return;
     }
-    // Eighths with an octave jump on the off-beats of the second half.
+    if (piece_.groove == 2) {
+      // Dotted-eighth pushes: 3 + 3 + 2 sixteenths, twice a bar.
+      for (double at : {0.0, 0.75, 1.5, 2.0, 2.75, 3.5}) {
+        place(start + at, audio::tone(timbre, rootNote + (at == 1.5 || at == 3.5 ? 7 : 0), beat() * 0.5), 0.45f, 0.0f);
+      }
+      return;
+    }
+    // Eighths; the octave jumps on the off-beats of the second half, or of
+    // every beat in the off-beat groove.
     for (int e = 0; e < 8; ++e) {
-      const int note = rootNote + (e % 2 == 1 && e >= 4 ? 12 : 0);
-      place(start + e * 0.5, audio::tone(timbre, note, beat() * 0.4), 0.42f, 0.0f);
+      const bool up = e % 2 == 1 && (e >= 4 || piece_.groove == 1);
+      place(start + e * 0.5, audio::tone(timbre, rootNote + (up ? 12 : 0), beat() * 0.4), 0.42f, 0.0f);
     }
   }
 
@@ -117,12 +125,12 @@ class Arrangement {
       place(start + 3, hit(Drum::Clap), 0.3f, -0.1f);
     }
     const int hatSteps = energy >= 3 ? 1 : 2;
-    for (int step = 0; step < 16; step += hatSteps) {
+    for (int step = piece_.groove == 1 && energy < 3 ? 2 : 0; step < 16; step += piece_.groove == 1 && energy < 3 ? 4 : hatSteps) {
       const float accent = (step % 4 == 2 ? 0.2f : 0.13f) + static_cast<float>(random_.signedUnit()) * 0.02f;
       place(start + step * 0.25, hit(hat), accent, 0.3f);
     }
-    if (energy >= 3) {
-      if (bar % 4 == 0 && !chip()) place(start, hit(Drum::Crash), 0.22f, -0.2f);
+    if (energy >= 3 || piece_.groove == 1) {
+      if (bar % 4 == 0 && !chip() && energy >= 3) place(start, hit(Drum::Crash), 0.22f, -0.2f);
       if (!chip()) {
         for (int b = 0; b < 4; ++b) place(start + b + 0.5, hit(Drum::HatOpen), 0.1f, 0.35f);
       }

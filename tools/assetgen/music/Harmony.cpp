@@ -23,6 +23,17 @@ bool inTriad(int degree, int root) {
   return relative == 0 || relative == 2 || relative == 4;
 }
 
+ChordPlan verseAndChorus(const Progression& verse, const Progression& chorus, const std::vector<int>& energy) {
+  ChordPlan plan;
+  for (std::size_t bar = 0; bar < energy.size(); ++bar) plan.push_back((energy[bar] >= 3 ? chorus : verse)[bar % 4]);
+  return plan;
+}
+
+int chordOfBar(const ChordPlan& plan, int bar) {
+  if (plan.empty()) return 0;
+  return plan[static_cast<std::size_t>(bar) % plan.size()];
+}
+
 const std::vector<Progression>& progressions(bool minor) {
   // Degrees: 0 = i/I, 3 = iv/IV, 4 = v/V, 5 = VI/vi, 2 = III/iii, 6 = VII.
   static const std::vector<Progression> minorOnes = {{0, 5, 2, 6}, {0, 3, 6, 2}, {0, 6, 5, 4}, {0, 3, 4, 0}};

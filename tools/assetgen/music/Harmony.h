@@ -17,6 +17,16 @@ struct Key {
 /// Four chords (the scale degree of each root), one per bar, repeating.
 using Progression = std::array<int, 4>;
 
+/// The chord root of every bar; a plan shorter than the piece repeats.
+using ChordPlan = std::vector<int>;
+
+/// One chord per bar: the chorus progression in the bars whose energy is
+/// 3 (the loud ones), the verse progression elsewhere.
+ChordPlan verseAndChorus(const Progression& verse, const Progression& chorus, const std::vector<int>& energy);
+
+/// The chord of `bar` in a plan (repeating when the plan is shorter).
+int chordOfBar(const ChordPlan& plan, int bar);
+
 /// The scale degrees of the triad on `root` (root, third, fifth).
 std::array<int, 3> triad(int root);
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kPhraseSteps = 32;
 
-int chordAt(const Progression& chords, int bar, int step) {
-  return chords[static_cast<std::size_t>((bar + step / 16) % 4)];
+int chordAt(const ChordPlan& chords, int bar, int step) {
+  return chordOfBar(chords, bar + step / 16);
 }
 
 // The chord tone nearest to `from`, preferring to move.
@@ -57,7 +57,7 @@ std::vector<PhraseNote> withLengths(const std::vector<int>& onsets, const std::v
 
 }  // namespace
 
-std::vector<PhraseNote> composeCall(audio::Random& random, const Progression& chords, int bar, const PhraseStyle& style) {
+std::vector<PhraseNote> composeCall(audio::Random& random, const ChordPlan& chords, int bar, const PhraseStyle& style) {
   const std::vector<int> onsets = rhythm(random, style);
   std::vector<int> degrees;
   int current = nearestChordTone(2 + random.below(4), chordAt(chords, bar, 0), style, random);
@@ -77,7 +77,7 @@ std::vector<PhraseNote> composeCall(audio::Random& random, const Progression& ch
 }
 
 std::vector<PhraseNote> composeAnswer(audio::Random& random, const std::vector<PhraseNote>& call,
-                                      const Progression& chords, int bar, const PhraseStyle& style) {
+                                      const ChordPlan& chords, int bar, const PhraseStyle& style) {
   std::vector<PhraseNote> answer = call;
   const int lift = random.below(3) - 1;  // the answer sits a step higher, lower or level
   for (std::size_t i = 0; i < answer.size(); ++i) {

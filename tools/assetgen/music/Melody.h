@@ -24,10 +24,10 @@ struct PhraseStyle {
 };
 
 /// A two-bar call whose first bar is `bar` of the song (for the chords).
-std::vector<PhraseNote> composeCall(audio::Random& random, const Progression& chords, int bar, const PhraseStyle& style);
+std::vector<PhraseNote> composeCall(audio::Random& random, const ChordPlan& chords, int bar, const PhraseStyle& style);
 
 /// The answer to a call, two bars later over the same chords.
 std::vector<PhraseNote> composeAnswer(audio::Random& random, const std::vector<PhraseNote>& call,
-                                      const Progression& chords, int bar, const PhraseStyle& style);
+                                      const ChordPlan& chords, int bar, const PhraseStyle& style);
 
 }  // namespace assetgen::music

@@ -22,13 +22,16 @@ struct Piece {
   double bpm = 120.0;
   int bars = 8;
   Key key;
-  Progression chords = {0, 5, 2, 6};
+  ChordPlan chords = {0, 5, 2, 6};
   /// Per bar, 0 = chords only, 1 = + kick on every beat and bass,
   /// 2 = + snare, hats and a moving bass, 3 = + sixteenths, arpeggio, crash.
   std::vector<int> energy;
   Kit kit = Kit::Studio;
   bool loops = false;  // the tails past the end wrap to the start
   bool clickEveryBeat = false;
+  /// 0: straight eighth hats and bass; 1: off-beat hats, octave bass;
+  /// 2: a syncopated bass under straight hats.
+  int groove = 0;
   audio::Timbre chordTimbre = audio::Timbre::Pad;
   audio::Timbre leadTimbre = audio::Timbre::Lead;
   std::vector<LeadNote> lead;

@@ -31,6 +31,10 @@ audio::StereoBuffer renderInstrumental(const SongInfo& song, const SongScore& sc
   piece.chords = score.chords;
   piece.energy = score.energy;
   piece.seed = song.seed();
+  piece.groove = static_cast<int>(song.seed() % 3);
+  // The arcade plays chiptunes; the spell-bound mansion has an organ.
+  if (song.stage == "arcade") piece.kit = music::Kit::Chip;
+  if (song.stage == "mansionevil") piece.chordTimbre = audio::Timbre::Organ;
   return music::arrange(piece);
 }
 

@@ -1,6 +1,7 @@
 #include "songs/SongScore.h"
 
 #include <algorithm>
+#include <map>
 
 #include "audio/Random.h"
 #include "music/Melody.h"
@@ -61,25 +62,38 @@ int laneOf(const SungNote& note) { return ((note.degree % 4) + 4) % 4; }
 SongScore scoreSong(const SongInfo& song) {
   audio::Random random(song.seed());
   SongScore score;
-  score.key.minor = random.chance(0.6);
+  // The spell-bound mansion is always in a minor key.
+  score.key.minor = song.stage == "mansionevil" || random.chance(0.5);
   score.key.root = 53 + random.below(7);
-  const auto& choices = music::progressions(score.key.minor);
-  score.chords = choices[static_cast<std::size_t>(random.below(static_cast<int>(choices.size())))];
-
   const int bars = song.beats / 4;
   score.energy = energyMap(song, bars);
+  const auto& choices = music::progressions(score.key.minor);
+  const int verse = random.below(static_cast<int>(choices.size()));
+  const int chorus = (verse + 1 + random.below(static_cast<int>(choices.size()) - 1)) % static_cast<int>(choices.size());
+  score.chords = music::verseAndChorus(choices[static_cast<std::size_t>(verse)], choices[static_cast<std::size_t>(chorus)],
+                                       score.energy);
   for (int bar = 0; bar < bars; ++bar) score.sectionOwner.push_back(ownerOf(bar));
 
   const music::PhraseStyle style = styleFor(song);
   const int lastSungBar = bars - 2;  // two bars of outro: the last note ends well before the music
   const int songSteps = lastSungBar * kBarSteps;
+  // A verse and a chorus each have two calls that come back every time, so
+  // the tune is recognisable; the answers vary.
+  std::map<std::pair<bool, int>, std::vector<music::PhraseNote>> calls;
   std::vector<music::PhraseNote> call;
+  int pair = 0;
   for (int bar = 1; bar + 2 <= lastSungBar; bar += 2) {
     const Singer singer = ownerOf(bar);
-    std::vector<music::PhraseNote> phrase =
-        singer == Singer::Opponent ? music::composeCall(random, score.chords, bar, style)
-                                   : music::composeAnswer(random, call, score.chords, bar, style);
-    if (singer == Singer::Opponent) call = phrase;
+    std::vector<music::PhraseNote> phrase;
+    if (singer == Singer::Opponent) {
+      const auto key = std::make_pair(score.energy[static_cast<std::size_t>(bar)] >= 3, pair++ % 2);
+      auto found = calls.find(key);
+      if (found == calls.end()) found = calls.emplace(key, music::composeCall(random, score.chords, bar, style)).first;
+      call = found->second;
+      phrase = call;
+    } else {
+      phrase = music::composeAnswer(random, call, score.chords, bar, style);
+    }
     const int phraseStart = bar * kBarSteps;
     for (const auto& note : phrase) {
       const int step = phraseStart + note.step;

@@ -23,7 +23,7 @@ struct SungNote {
 
 struct SongScore {
   music::Key key;
-  music::Progression chords;
+  music::ChordPlan chords;  // one chord per bar
   std::vector<Singer> sectionOwner;  // per 16-step section
   std::vector<SungNote> notes;       // ordered by step
   /// Per bar, how busy the band is (see music::Piece::energy).

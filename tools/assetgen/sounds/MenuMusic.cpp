@@ -33,12 +33,12 @@ std::vector<music::LeadNote> leadLine(const Piece& piece, int firstBar, int endB
   return lead;
 }
 
-Piece piece(double bpm, int bars, int root, bool minor, music::Progression chords, std::uint64_t seed) {
+Piece piece(double bpm, int bars, int root, bool minor, music::ChordPlan chords, std::uint64_t seed) {
   Piece p;
   p.bpm = bpm;
   p.bars = bars;
   p.key = {root, minor};
-  p.chords = chords;
+  p.chords = std::move(chords);
   p.seed = seed;
   p.energy.assign(static_cast<std::size_t>(bars), 2);
   return p;
