@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "flx/Basic.h"
@@ -81,6 +82,9 @@ class Camera : public Basic {
 
   /// Follow, then the effects.
   void update(double elapsed) override;
+
+  /// "zoom" (the HUD bump and the offset editor tween it), else the base's.
+  TweenField tweenField(std::string_view name) override;
 
   /// Camera space (world less scroll × scroll factor) to the screen: zoom
   /// about the rectangle's centre, then the shake.

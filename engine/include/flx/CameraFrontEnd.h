@@ -48,6 +48,9 @@ class CameraFrontEnd : public EngineService {
   Engine& engine_;
   CameraList list_;
   std::shared_ptr<Camera> camera_;
+  /// Whether beginDraw opened this frame: a front end first made while the
+  /// state draws missed it.
+  bool frameBegun_ = false;
 };
 
 namespace G {

@@ -103,6 +103,11 @@ void Camera::update(double elapsed) {
   updateShake(elapsed);
 }
 
+TweenField Camera::tweenField(std::string_view name) {
+  if (name == "zoom") return TweenField::of(zoom);
+  return Basic::tweenField(name);
+}
+
 void Camera::updateFollow() {
   if (deadzone) {
     // Move the scroll target just enough that the target's box lies inside

@@ -76,11 +76,15 @@ void CameraFrontEnd::onStateSwitch() { reset(); }
 void CameraFrontEnd::beginDraw() {
   for (const auto& camera : list_) camera->clearDrawList();
   if (engine_.renderer != nullptr) engine_.renderer->beginFrame(Color::BLACK);
+  frameBegun_ = true;
 }
 
 void CameraFrontEnd::endDraw() {
+  const bool begun = frameBegun_;
+  frameBegun_ = false;
   gfx::Renderer* renderer = engine_.renderer;
   if (renderer == nullptr) return;
+  if (!begun) renderer->beginFrame(Color::BLACK);
   for (const auto& camera : list_) camera->render(*renderer);
   renderer->setClip(std::nullopt);
   renderer->endFrame();

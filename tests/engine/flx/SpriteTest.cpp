@@ -88,8 +88,7 @@ TEST_F(SpriteTest, GridCellsAndMissingImages) {
   EXPECT_EQ(plain.numFrames(), 1);
   EXPECT_EQ(plain.width, 64);
 
-  Sprite missing;
-  missing.loadGraphic(std::string("assets/images/not-there.png"));
+  Sprite missing(0, 0, "assets/images/not-there.png");
   EXPECT_TRUE(harness.hasTrace("not-there.png"));
   EXPECT_EQ(missing.frameWidth(), 16) << "a placeholder shows instead";
 }
