@@ -1,7 +1,16 @@
 #pragma once
-// Runs the real loop: pumps SDL events into the game, runs a frame,
-// presents it, calls the per-frame listeners, then sleeps to the next frame
-// deadline. Ends on a quit event or exit(code).
+// Runs the real loop: pumps SDL events into the game, runs a frame (the
+// renderer shows it when the frame ends), calls the per-frame listeners,
+// then sleeps to the next frame deadline. Ends on a quit event or exit(code).
+//
+// The program's entry wires it to the engine:
+//   platform::SteadyClock clock;
+//   platform::App app(clock);
+//   engine.renderer = &app.renderer();
+//   engine.window = &app.window();
+//   G::sound().setDriver(app.audio());
+//   flx::Game game(engine, clock, [] { return std::make_shared<Startup>(); });
+//   return app.run(game);
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,9 +18,13 @@
 
 #include "platform/Clock.h"
 #include "platform/GameLoop.h"
+#include "platform/Window.h"
 
 namespace audio {
 class Driver;
+}
+namespace gfx {
+class Renderer;
 }
 
 namespace platform {
@@ -20,11 +33,18 @@ class App {
  public:
   using FrameListener = std::function<void()>;
 
-  /// `present` shows a drawn frame (the renderer's present); may be empty.
-  App(GameLoop& loop, const Clock& clock, std::function<void()> present = nullptr);
+  /// Opens the window and its renderer (no vsync: the loop paces itself).
+  /// Throws rt::Error when SDL cannot.
+  explicit App(const Clock& clock);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
-  /// Runs until quit or exit(); returns the exit code.
-  int run();
+  Window& window() { return window_; }
+  gfx::Renderer& renderer() { return *renderer_; }
+
+  /// Runs `loop` until quit or exit(); returns the exit code.
+  int run(GameLoop& loop);
   /// Ends the loop after the current frame with `code`.
   void exit(int code = 0);
 
@@ -40,11 +60,12 @@ class App {
   static std::int64_t waitMicros(std::int64_t frameStart, std::int64_t now, int framerate);
 
  private:
-  bool pumpEvents();
+  bool pumpEvents(GameLoop& loop);
 
-  GameLoop& loop_;
   const Clock& clock_;
-  std::function<void()> present_;
+  Window window_;
+  // Declared after the window: it is destroyed before the window it draws into.
+  std::unique_ptr<gfx::Renderer> renderer_;
   std::vector<FrameListener> frameListeners_;
   std::shared_ptr<audio::Driver> audio_;
   bool running_ = false;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "backend/sdl/SdlAudioDriver.h"
+#include "backend/sdl/SdlRenderer.h"
 
 namespace platform {
 namespace {
@@ -13,8 +14,10 @@ namespace {
 constexpr int UNCAPPED_FRAMERATE = 999;
 }  // namespace
 
-App::App(GameLoop& loop, const Clock& clock, std::function<void()> present)
-    : loop_(loop), clock_(clock), present_(std::move(present)) {}
+App::App(const Clock& clock)
+    : clock_(clock), renderer_(backend::SdlRenderer::forWindow(window_.sdl())) {}
+
+App::~App() = default;
 
 void App::addFrameListener(FrameListener listener) {
   frameListeners_.push_back(std::move(listener));
@@ -36,25 +39,24 @@ std::int64_t App::waitMicros(std::int64_t frameStart, std::int64_t now, int fram
   return deadline > now ? deadline - now : 0;
 }
 
-bool App::pumpEvents() {
+bool App::pumpEvents(GameLoop& loop) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) return false;
-    loop_.onEvent(event);
+    loop.onEvent(event);
   }
   return true;
 }
 
-int App::run() {
+int App::run(GameLoop& loop) {
   running_ = true;
   while (running_) {
     const std::int64_t frameStart = clock_.nowMicros();
-    if (!pumpEvents()) break;
-    const bool drawn = loop_.frame();
-    if (drawn && present_) present_();
+    if (!pumpEvents(loop)) break;
+    loop.frame();
     for (auto& listener : frameListeners_) listener();
     if (!running_) break;
-    const std::int64_t wait = waitMicros(frameStart, clock_.nowMicros(), loop_.drawFramerate());
+    const std::int64_t wait = waitMicros(frameStart, clock_.nowMicros(), loop.drawFramerate());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
   }
   return exitCode_;
