@@ -11,6 +11,12 @@ BitmapFrontEnd::BitmapFrontEnd() {
       [](std::string_view path) { return platform::AssetLibrary::current().resolve(path); });
 }
 
+void BitmapFrontEnd::afterStateUpdate(double) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  cache_.clearUnused();
+}
+
 namespace G {
 
 gfx::GraphicCache& bitmap() { return engine().service<BitmapFrontEnd>().cache(); }

@@ -10,6 +10,7 @@
 #include "flx/Sprite.h"
 #include "flx/State.h"
 #include "gfx/Graphic.h"
+#include "gfx/GraphicCache.h"
 #include "gfx/SparrowAtlas.h"
 #include "testkit/Harness.h"
 
@@ -200,6 +201,20 @@ TEST_F(SpriteTest, DrawsOncePerCameraAndNotAtAllWhenHidden) {
     harness.step();
     EXPECT_TRUE(renderer.quadCommands().empty()) << hide.what;
   }
+}
+
+TEST_F(SpriteTest, GraphicsOfTheOldStateAreDroppedAfterASwitch) {
+  gfx::GraphicCache& cache = flx::G::bitmap();
+  auto held = std::make_shared<Sprite>();
+  held->makeGraphic(3, 3, 0xFFFF0000);
+  auto inOldState = std::make_shared<Sprite>();
+  inOldState->makeGraphic(5, 5, 0xFF0000FF);
+  harness.engine().state()->add(inOldState);
+  inOldState.reset();
+  flx::G::switchState(std::make_shared<flx::State>());
+  harness.step();
+  EXPECT_FALSE(cache.exists(gfx::GraphicCache::makeGraphicKey(5, 5, 0xFF0000FF)));
+  EXPECT_TRUE(cache.exists(gfx::GraphicCache::makeGraphicKey(3, 3, 0xFFFF0000)));
 }
 
 TEST(ObjectMotion, VelocityRuleAndHalfStepIntegration) {
