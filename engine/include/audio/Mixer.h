@@ -52,7 +52,8 @@ class Mixer {
 
   /// Called by the output for each block: writes `frames` stereo frames.
   void mix(float* out, int frames);
-  /// Output frames mixed so far.
+  /// Output frames asked for by the output so far (the block being mixed
+  /// included).
   std::int64_t framesMixed();
   /// Output frames heard so far (see PlaybackClock).
   std::int64_t heardFrames();

@@ -133,6 +133,7 @@ void Mixer::mix(float* out, int frames) {
   {
     std::lock_guard lock(mutex_);
     first = mixed_;
+    mixed_ += frames;  // asked for, so consumed from now on
     clock_.blockStarted(first, frames);
     for (auto& [id, voice] : voices_) {
       if (!voice->playing) continue;
@@ -158,7 +159,6 @@ void Mixer::mix(float* out, int frames) {
 
   {
     std::lock_guard lock(mutex_);
-    mixed_ += frames;
     publish(first, frames);
   }
   jobs_.clear();  // may free removed voices: outside the lock
