@@ -157,6 +157,8 @@ void Sprite::drawOn(Camera& camera) const {
   gfx::Vertex quad[4];
   for (int i = 0; i < 4; ++i) {
     const gfx::Point p = m.apply({corners[i][0], corners[i][1]});
+    // A scale taken from a 0-sized frame (or a NaN field) has no picture.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     quad[i] = {static_cast<float>(p.x),
                static_cast<float>(p.y),
                r,

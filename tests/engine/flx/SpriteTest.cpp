@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -184,7 +186,9 @@ TEST_F(SpriteTest, DrawsOncePerCameraAndNotAtAllWhenHidden) {
   const Hide hides[] = {{"invisible", [](Sprite& s) { s.visible = false; }},
                         {"killed", [](Sprite& s) { s.kill(); }},
                         {"alpha 0", [](Sprite& s) { s.setAlpha(0); }},
-                        {"frameless", [](Sprite& s) { s.destroy(); }}};
+                        {"frameless", [](Sprite& s) { s.destroy(); }},
+                        {"0x0 graphic", [](Sprite& s) { s.makeGraphic(0, 0); }},
+                        {"NaN scale", [](Sprite& s) { s.scale.x = std::nan(""); }}};
   auto& state = *harness.engine().state();
   state.add(onBoth);
   state.add(onHudAndStray);
