@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <span>
 #include <unordered_set>
+#include <vector>
 
 #include "flx/EngineService.h"
 #include "flx/InputState.h"
@@ -42,6 +43,8 @@ class Keyboard : public EngineService {
     return anyJustReleased(std::span(keys.begin(), keys.size()));
   }
 
+  /// The codes of the keys held now (just pressed included), ascending.
+  std::vector<int> getIsDown() const;
   /// The lowest code of a key in that state, or Key::NONE.
   int firstPressed() const;
   int firstJustPressed() const;

@@ -72,6 +72,14 @@ bool Keyboard::anyJustReleased(std::span<const int> keys) const {
   return any(keys, &InputButton::justReleased);
 }
 
+std::vector<int> Keyboard::getIsDown() const {
+  std::vector<int> down;
+  for (int code : Key::all()) {
+    if (keys_[code].pressed()) down.push_back(code);
+  }
+  return down;
+}
+
 int Keyboard::firstPressed() const { return first(&InputButton::pressed); }
 int Keyboard::firstJustPressed() const { return first(&InputButton::justPressed); }
 int Keyboard::firstJustReleased() const { return first(&InputButton::justReleased); }

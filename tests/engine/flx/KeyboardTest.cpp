@@ -83,6 +83,7 @@ TEST(Keyboard, AnyAndFirstQueries) {
   EXPECT_FALSE(keys.justPressed(Key::ANY));
   EXPECT_TRUE(keys.pressed(Key::ANY));
   EXPECT_EQ(keys.firstPressed(), Key::A);
+  EXPECT_EQ(keys.getIsDown(), (std::vector<int>{Key::A, Key::W}));
   EXPECT_EQ(keys.firstJustPressed(), Key::NONE);
   h.releaseKey(SDLK_w);
   h.step();
