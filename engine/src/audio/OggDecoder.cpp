@@ -82,18 +82,10 @@ int OggDecoder::read(float* out, int frames) {
 
 void OggDecoder::seek(std::int64_t frame) {
   if (!open_) return;
-  failed_ = false;
-  if (frame >= frames_) {
-    // Seeking to the very end is legal but vorbisfile refuses it; reading
-    // on from there yields nothing either way.
-    failed_ = ov_pcm_seek(file_.get(), frames_) != 0;
-    return;
-  }
-  const int result = ov_pcm_seek(file_.get(), std::max<std::int64_t>(frame, 0));
-  if (result != 0) {
-    failed_ = true;
-    TRACE("sound ", source_, ": cannot seek to frame ", frame, " (error ", result, ")");
-  }
+  const std::int64_t target = std::clamp<std::int64_t>(frame, 0, frames_);
+  const int result = ov_pcm_seek(file_.get(), target);
+  failed_ = result != 0;
+  if (failed_) TRACE("sound ", source_, ": cannot seek to frame ", target, " (error ", result, ")");
 }
 
 std::size_t OggDecoder::readBytes(void* to, std::size_t size, std::size_t count, void* self) {
