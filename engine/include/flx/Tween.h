@@ -46,7 +46,7 @@ struct TweenGoal {
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
   /// A NaN duration finishes on the first update; a negative one is taken
-  /// as 0 (with a trace).
+  /// as 0 (with a trace). A negative or NaN start delay is no delay.
   Tween(double duration, TweenOptions options);
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;

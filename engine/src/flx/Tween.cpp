@@ -25,7 +25,8 @@ double usableDuration(double duration) {
 
 Tween::Tween(double duration, TweenOptions options)
     : ease(options.ease),
-      startDelay(options.startDelay),
+      // A NaN delay would keep the tween from ever starting or finishing.
+      startDelay(options.startDelay >= 0 ? options.startDelay : 0),
       onComplete(std::move(options.onComplete)),
       type(options.type),
       duration_(usableDuration(duration)) {}

@@ -174,7 +174,7 @@ TEST_F(TweenTest, SetterFieldsAreWrittenThroughTheSetter) {
   EXPECT_EQ(target->ySets, 2);
 }
 
-TEST_F(TweenTest, ZeroNanAndNegativeDurationsFinishOnTheFirstUpdate) {
+TEST_F(TweenTest, ZeroNanAndNegativeDurationsAndDelaysFinishOnTheFirstUpdate) {
   const double durations[] = {0, std::numeric_limits<double>::quiet_NaN(), -2};
   for (double duration : durations) {
     SCOPED_TRACE(duration);
@@ -186,6 +186,10 @@ TEST_F(TweenTest, ZeroNanAndNegativeDurationsFinishOnTheFirstUpdate) {
     EXPECT_EQ(completions, 1);
   }
   EXPECT_TRUE(h.hasTrace("negative"));
+
+  Tween::tween(target, {{"x", 1}}, 0, {.startDelay = std::numeric_limits<double>::quiet_NaN()});
+  update(0.01);
+  EXPECT_EQ(target->x, 1);
 }
 
 TEST_F(TweenTest, EmptyPlaceholderTweenFinishes) {
