@@ -5,8 +5,27 @@
 namespace flx {
 
 namespace {
+
 using ID = GamepadInputID;
-}
+
+// The digital inputs each analog axis drives past the dead zone: one for
+// each side of a stick axis (SDL's y points down), one for a trigger.
+struct AxisInputs {
+  int sdlAxis;
+  int negative;
+  int positive;
+};
+
+constexpr AxisInputs kAxes[] = {
+    {SDL_CONTROLLER_AXIS_LEFTX, ID::LEFT_STICK_DIGITAL_LEFT, ID::LEFT_STICK_DIGITAL_RIGHT},
+    {SDL_CONTROLLER_AXIS_LEFTY, ID::LEFT_STICK_DIGITAL_UP, ID::LEFT_STICK_DIGITAL_DOWN},
+    {SDL_CONTROLLER_AXIS_RIGHTX, ID::RIGHT_STICK_DIGITAL_LEFT, ID::RIGHT_STICK_DIGITAL_RIGHT},
+    {SDL_CONTROLLER_AXIS_RIGHTY, ID::RIGHT_STICK_DIGITAL_UP, ID::RIGHT_STICK_DIGITAL_DOWN},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, ID::NONE, ID::LEFT_TRIGGER},
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, ID::NONE, ID::RIGHT_TRIGGER},
+};
+
+}  // namespace
 
 Gamepad::Gamepad(int id, std::string name) : id_(id), name_(std::move(name)) {}
 
@@ -64,19 +83,11 @@ void Gamepad::buttonEvent(int inputID, bool down) {
 }
 
 void Gamepad::axisEvent(int sdlAxis, double value) {
-  // Each axis drives one or two digital inputs: (negative side, positive side).
-  int negative = ID::NONE, positive = ID::NONE;
-  switch (sdlAxis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: negative = ID::LEFT_STICK_DIGITAL_LEFT; positive = ID::LEFT_STICK_DIGITAL_RIGHT; break;
-    case SDL_CONTROLLER_AXIS_LEFTY: negative = ID::LEFT_STICK_DIGITAL_UP; positive = ID::LEFT_STICK_DIGITAL_DOWN; break;
-    case SDL_CONTROLLER_AXIS_RIGHTX: negative = ID::RIGHT_STICK_DIGITAL_LEFT; positive = ID::RIGHT_STICK_DIGITAL_RIGHT; break;
-    case SDL_CONTROLLER_AXIS_RIGHTY: negative = ID::RIGHT_STICK_DIGITAL_UP; positive = ID::RIGHT_STICK_DIGITAL_DOWN; break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: positive = ID::LEFT_TRIGGER; break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: positive = ID::RIGHT_TRIGGER; break;
-    default: return;
+  for (const AxisInputs& axis : kAxes) {
+    if (axis.sdlAxis != sdlAxis) continue;
+    if (axis.negative != ID::NONE) buttonEvent(axis.negative, value < -deadZone);
+    buttonEvent(axis.positive, value > deadZone);
   }
-  if (negative != ID::NONE) buttonEvent(negative, value < -deadZone);
-  buttonEvent(positive, value > deadZone);
 }
 
 void Gamepad::step() {
