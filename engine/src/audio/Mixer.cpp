@@ -9,8 +9,9 @@
 namespace audio {
 
 struct Mixer::Voice {
-  explicit Voice(std::shared_ptr<const SoundBuffer> buffer) : stream(std::move(buffer)) {}
+  explicit Voice(std::shared_ptr<const SoundBuffer> buffer) : length(buffer->frames()), stream(std::move(buffer)) {}
 
+  const std::int64_t length;
   VoiceStream stream;  // output thread only once added
   float volume = 1;
   float pan = 0;
@@ -99,8 +100,11 @@ std::int64_t Mixer::position(VoiceId id) {
   const Voice& v = *it->second;
   if (v.startAt) return *v.startAt;
   if (v.blockOutputFrames == 0) return v.blockSource;
-  const std::int64_t into = std::clamp<std::int64_t>(clock_.heardFrames() - v.blockOutput, 0, v.blockOutputFrames);
-  return v.blockSource + into * v.blockSourceFrames / v.blockOutputFrames;
+  std::int64_t into = std::max<std::int64_t>(0, clock_.heardFrames() - v.blockOutput);
+  // While the next block is being mixed, a playing voice runs on at the
+  // same pace rather than waiting at the end of its last block.
+  if (!v.playing) into = std::min(into, v.blockOutputFrames);
+  return std::min(v.length, v.blockSource + into * v.blockSourceFrames / v.blockOutputFrames);
 }
 
 bool Mixer::playing(VoiceId id) {
