@@ -43,7 +43,9 @@ class App {
   Window& window() { return window_; }
   gfx::Renderer& renderer() { return *renderer_; }
 
-  /// Runs `loop` until quit or exit(); returns the exit code.
+  /// Runs `loop` until quit or exit(); returns the exit code. An
+  /// rt::ExitRequest or rt::Error thrown by the game passes through to the
+  /// program's entry.
   int run(GameLoop& loop);
   /// Ends the loop after the current frame with `code`.
   void exit(int code = 0);
