@@ -96,7 +96,12 @@ void AnimationController::store(const std::string& name, std::vector<int> frames
 void AnimationController::play(const std::string& name, bool force, bool reversed, int frame) {
   Animation* next = getByName(name);
   if (!next) {
-    TRACE("no animation called \"", name, "\"");
+    std::string known;
+    for (const auto& animation : animations_) {
+      known += (known.empty() ? "" : ", ") + animation->name;
+    }
+    TRACE("no animation called \"", name, "\" (this sprite has: ", known.empty() ? "none" : known,
+          ")");
     return;
   }
   if (curAnim_ && curAnim_ != next) curAnim_->stop();

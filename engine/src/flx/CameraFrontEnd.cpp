@@ -47,7 +47,7 @@ std::shared_ptr<Camera> CameraFrontEnd::add(std::shared_ptr<Camera> camera,
 }
 
 void CameraFrontEnd::remove(const std::shared_ptr<Camera>& camera, bool destroy) {
-  if (!camera) return;
+  if (std::find(list_.begin(), list_.end(), camera) == list_.end()) return;
   erase(list_, camera);
   erase(engine_.defaultCameras, camera);
   camera->listed_ = false;

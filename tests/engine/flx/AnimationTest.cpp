@@ -158,7 +158,7 @@ TEST_F(AnimationTest, UnknownNameTracesAndChangesNothing) {
   animation.add("a", {0, 1}, 4, false);
   animation.play("a", false, false, 1);
   animation.play("missing");
-  EXPECT_TRUE(harness.hasTrace("missing"));
+  EXPECT_TRUE(harness.hasTrace("no animation called \"missing\" (this sprite has: a)"));
   EXPECT_EQ(animation.name(), "a");
   EXPECT_EQ(frames.shown, 1);
 }
