@@ -37,7 +37,7 @@ namespace testkit {
 class Harness {
  public:
   using StateFactory = std::function<std::shared_ptr<flx::State>()>;
-  /// Called after each step with that step's length in seconds (the null
+  /// Called before each step with that step's length in seconds (the null
   /// audio driver is pulled here for exactly that virtual time).
   using StepListener = std::function<void(double elapsed)>;
 
