@@ -9,6 +9,7 @@
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +32,10 @@ class Keyboard : public EngineService {
   bool justPressed(int key) const;
   bool justReleased(int key) const;
   InputState state(int key) const;
+  /// By key name ("ENTER", any case), as Key::fromString reads it.
+  bool pressed(std::string_view name) const { return pressed(Key::fromString(name)); }
+  bool justPressed(std::string_view name) const { return justPressed(Key::fromString(name)); }
+  bool justReleased(std::string_view name) const { return justReleased(Key::fromString(name)); }
 
   bool anyPressed(std::span<const int> keys) const;
   bool anyJustPressed(std::span<const int> keys) const;

@@ -77,6 +77,8 @@ TEST(Keyboard, AnyAndFirstQueries) {
   EXPECT_TRUE(keys.anyJustPressed({Key::UP, Key::W}));
   EXPECT_FALSE(keys.anyJustPressed({Key::UP, Key::S}));
   EXPECT_EQ(keys.firstJustPressed(), Key::A);
+  EXPECT_TRUE(keys.justPressed("w"));
+  EXPECT_FALSE(keys.justPressed("bogus"));
   EXPECT_FALSE(keys.pressed(Key::NONE));
   EXPECT_FALSE(keys.pressed(9999));
   h.step();
