@@ -55,9 +55,10 @@ class Camera : public Basic {
   /// At or above 60 / updateFramerate the scroll snaps to its target.
   double followLerp = 0;
   /// Where the target is kept, in camera pixels; set by follow().
-  std::optional<Rect> deadzone;
+  Rect deadzone;
 
-  /// Follows `target` (null stops following). Without a lerp, the default
+  /// Follows `target` (null stops following). LOCKON, the only style the
+  /// game uses, is also the default. Without a lerp, the default
   /// 60 / updateFramerate, which snaps.
   void follow(std::shared_ptr<Object> target, FollowStyle style = FollowStyle::LOCKON,
               std::optional<double> lerp = std::nullopt);

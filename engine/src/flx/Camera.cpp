@@ -45,7 +45,6 @@ void Camera::follow(std::shared_ptr<Object> newTarget, FollowStyle style,
                     std::optional<double> lerp) {
   target = std::move(newTarget);
   followLerp = lerp.value_or(defaultLerp());
-  deadzone.reset();
   if (!target) return;
   switch (style) {
     case FollowStyle::LOCKON: {
@@ -53,7 +52,7 @@ void Camera::follow(std::shared_ptr<Object> newTarget, FollowStyle style,
       // the middle.
       const double w = target->width;
       const double h = target->height;
-      deadzone = Rect((width - w) / 2, (height - h) / 2 - h / 4, w, h);
+      deadzone.set((width - w) / 2, (height - h) / 2 - h / 4, w, h);
       break;
     }
   }
@@ -109,21 +108,16 @@ TweenField Camera::tweenField(std::string_view name) {
 }
 
 void Camera::updateFollow() {
-  if (deadzone) {
-    // Move the scroll target just enough that the target's box lies inside
-    // the deadzone.
-    double edge = target->x - deadzone->x;
-    if (scrollTarget_.x > edge) scrollTarget_.x = edge;
-    edge = target->x + target->width - deadzone->x - deadzone->width;
-    if (scrollTarget_.x < edge) scrollTarget_.x = edge;
-    edge = target->y - deadzone->y;
-    if (scrollTarget_.y > edge) scrollTarget_.y = edge;
-    edge = target->y + target->height - deadzone->y - deadzone->height;
-    if (scrollTarget_.y < edge) scrollTarget_.y = edge;
-  } else {
-    const Point mid = target->getMidpoint();
-    scrollTarget_.set(mid.x - width / 2.0, mid.y - height / 2.0);
-  }
+  // Move the scroll target just enough that the target's box lies inside
+  // the deadzone.
+  double edge = target->x - deadzone.x;
+  if (scrollTarget_.x > edge) scrollTarget_.x = edge;
+  edge = target->x + target->width - deadzone.x - deadzone.width;
+  if (scrollTarget_.x < edge) scrollTarget_.x = edge;
+  edge = target->y - deadzone.y;
+  if (scrollTarget_.y > edge) scrollTarget_.y = edge;
+  edge = target->y + target->height - deadzone.y - deadzone.height;
+  if (scrollTarget_.y < edge) scrollTarget_.y = edge;
   const int framerate = updateFramerateOrDefault();
   if (followLerp >= 60.0 / framerate) {
     scroll = scrollTarget_;
