@@ -69,6 +69,8 @@ class AssetLibrary {
   std::string readFile(std::string_view path) const;
 
  private:
+  /// The manifest entry of an id the path rules accept, or null.
+  const ManifestEntry* listed(std::string_view id) const;
   std::shared_ptr<const audio::SoundBuffer> loadSound(const std::string& id) const;
 
   std::filesystem::path root_;

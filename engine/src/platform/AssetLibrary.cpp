@@ -42,17 +42,19 @@ AssetLibrary& AssetLibrary::current() {
 
 AssetLibrary* AssetLibrary::setCurrent(AssetLibrary* library) { return installed.exchange(library); }
 
-bool AssetLibrary::exists(std::string_view id) const {
-  return resolveAssetPath(root_, id) && manifest_.find(id) != nullptr;
+const ManifestEntry* AssetLibrary::listed(std::string_view id) const {
+  return resolve(id) ? manifest_.find(id) : nullptr;
 }
 
+bool AssetLibrary::exists(std::string_view id) const { return listed(id) != nullptr; }
+
 bool AssetLibrary::exists(std::string_view id, AssetType type) const {
-  const ManifestEntry* entry = resolveAssetPath(root_, id) ? manifest_.find(id) : nullptr;
+  const ManifestEntry* entry = listed(id);
   return entry != nullptr && entry->type == type;
 }
 
 std::string AssetLibrary::getText(std::string_view id) const {
-  const ManifestEntry* entry = resolveAssetPath(root_, id) ? manifest_.find(id) : nullptr;
+  const ManifestEntry* entry = listed(id);
   if (entry == nullptr) {
     throw rt::Error("There is no asset with an id of \"" + std::string(id) + "\"");
   }
@@ -67,7 +69,7 @@ std::vector<std::uint8_t> AssetLibrary::getBytes(std::string_view id) const {
 }
 
 gfx::Bitmap AssetLibrary::getImage(std::string_view id) const {
-  const ManifestEntry* entry = resolve(id) ? manifest_.find(id) : nullptr;
+  const ManifestEntry* entry = listed(id);
   if (entry == nullptr) {
     TRACE("There is no image asset with an id of \"", id.substr(0, id.find('\0')), "\"");
     return {};
@@ -82,7 +84,7 @@ std::shared_ptr<const audio::SoundBuffer> AssetLibrary::getSound(std::string_vie
 void AssetLibrary::clearPrefix(std::string_view prefix) { sounds_.removePrefix(std::string(prefix)); }
 
 std::shared_ptr<const audio::SoundBuffer> AssetLibrary::loadSound(const std::string& id) const {
-  const ManifestEntry* entry = resolve(id) ? manifest_.find(id) : nullptr;
+  const ManifestEntry* entry = listed(id);
   if (entry == nullptr) {
     TRACE("There is no sound asset with an id of \"", std::string_view(id).substr(0, id.find('\0')), "\"");
     return audio::SoundBuffer::silent(id);
@@ -91,13 +93,13 @@ std::shared_ptr<const audio::SoundBuffer> AssetLibrary::loadSound(const std::str
 }
 
 bool AssetLibrary::fileExists(std::string_view path) const {
-  auto file = resolveAssetPath(root_, path);
+  auto file = resolve(path);
   std::error_code error;
   return file && std::filesystem::exists(*file, error);
 }
 
 std::string AssetLibrary::readFile(std::string_view path) const {
-  auto file = resolveAssetPath(root_, path);
+  auto file = resolve(path);
   if (!file) throw rt::Error("file " + std::string(path.substr(0, path.find('\0'))) + " lies outside the asset folders");
   auto text = readWholeFile(*file);
   if (!text) throw rt::Error("file " + std::string(path) + " cannot be read");
