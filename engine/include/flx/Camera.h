@@ -91,8 +91,6 @@ class Camera : public Basic {
   /// about the rectangle's centre, then the shake.
   gfx::Matrix transform() const;
   Rect screenRect() const { return {x, y, static_cast<double>(width), static_cast<double>(height)}; }
-  /// The world rectangle visible at scroll factor (1, 1).
-  Rect viewRect() const;
 
   /// Appends quads (already in screen pixels) to this frame's draw list;
   /// calls that agree on graphic, blend and sampling share one batch. A

@@ -174,12 +174,6 @@ gfx::Matrix Camera::transform() const {
   return m;
 }
 
-Rect Camera::viewRect() const {
-  const double w = width / zoom;
-  const double h = height / zoom;
-  return {scroll.x + (width - w) / 2, scroll.y + (height - h) / 2, w, h};
-}
-
 void Camera::drawQuads(const std::shared_ptr<gfx::Graphic>& graphic,
                        std::span<const gfx::Vertex> quads, gfx::BlendMode blend, bool smooth) {
   if (!listed_ || !graphic || quads.empty()) return;
