@@ -28,13 +28,12 @@ void glyph(SparrowAtlas& atlas, const std::string& stem, const std::string& text
   const TextSize size = measureText(cr, text, style.font);
   cairo_destroy(cr);
   cairo_surface_destroy(probe);
-  const int width = int(std::ceil(size.width + 2 * style.outline + 2));
+  const int width = int(std::ceil(size.width + 2 * style.outline + 1));
   for (int f = 0; f < frames; ++f) {
     atlas.frame(frameName(stem, f), stem + std::to_string(f), width, style.height, [&](Canvas& c) {
-      // the second frame shivers by a pixel so menu rows feel alive
-      const double wobble = f == 1 ? 0.8 : 0;
-      cairo_translate(c.cr(), wobble, -wobble);
-      lettering(c.cr(), text, style.font, style.outline + 1, style.baseline, style.fill, style.rim, style.outline);
+      // the second frame bobs by a pixel so menu rows feel alive
+      cairo_translate(c.cr(), 0, f == 1 ? -1 : 0);
+      lettering(c.cr(), text, style.font, style.outline + 0.5, style.baseline, style.fill, style.rim, style.outline);
     });
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Names.h"
 #include "images/SparrowAtlas.h"
 #include "rt/Error.h"
 
@@ -201,8 +202,6 @@ std::vector<PlainImage> makePlainImages() {
       {I + "victoryScreen/NORMAL.png", 2000, 1400, false},
       {I + "victoryScreen/BAD.png", 2000, 1400, false},
       {I + "space2skip.png", 360, 60, false},
-      {I + "bg/mansion.png", 1280, 720, true},
-      {I + "bg/mansionevil.png", 1280, 720, true},
       {I + "menu/title/potions.png", 32, 40, false},
       {I + "menu/title/gradiant.png", 1280, 720, true},
       {I + "sodaTransition.png", 4096, 2304, false},
@@ -223,6 +222,7 @@ std::vector<PlainImage> makePlainImages() {
       {I + "vantor/offsetBG.png", 1280, 720, true},
       {I + "vantor/offsetBG-pixel.png", 214, 120, true},
   };
+  for (auto name : names::dialogueBackgrounds) p.push_back({I + "bg/" + std::string(name) + ".png", 1280, 720, true});
   return p;
 }
 
@@ -279,19 +279,14 @@ std::vector<AtlasImage> makeAtlasImages() {
       {"newTextBox", {"Text Box Appear"}, "Text Box Appear"},
       {"speech_bubble_talking", {"Speech Bubble Normal Open", "speech bubble normal"}, "Speech Bubble Normal Open"},
       {"vantor/speaker", {"IDLE", "BUMP"}, "IDLE"},
-      {"portraits/bf", {"default", "confused", "soul", "thumbsup"}, "default"},
-      {"portraits/bfevil", {"B2", "B3", "B4", "B5"}, "B2"},
-      {"portraits/emmy", {"emmimotuhclosed.png", "emmiannoyed.png", "emmisad.png", "emmimouthopen"},
-       "emmimotuhclosed.png"},
-      {"portraits/emmy2",
-       {"Emmi2.png instance 1", "Emmi4.png instance 1", "Emmi5.png instance 1", "Emmi1.png instance 1",
-        "Emmi3.png instance 1"},
-       "Emmi2.png instance 1"},
-      {"portraits/emmyevil", {"mouthopen", "grin", "sweat"}, "mouthopen"},
-      {"portraits/gf", {"gfneutral.png", "gfhappycheer.png", "gfshock.png", "gfshockKIWAMI.png"}, "gfneutral.png"},
-      {"portraits/gfmdm", {"gfevil.png", "gfevilhm.png", "gfevilmouthopen.png", "gfevildisgust.png", "gfevilhappy.png"},
-       "gfevil.png"},
   };
+  // the dialogue scripts and the portraits agree through the shared names
+  for (const auto& p : names::portraits) {
+    AtlasImage img{"portraits/" + std::string(p.key), {}, std::string(p.expressions.front().prefix)};
+    for (const auto& e : p.expressions)
+      if (!e.name.empty()) img.prefixes.emplace_back(e.prefix);
+    a.push_back(std::move(img));
+  }
   return a;
 }
 

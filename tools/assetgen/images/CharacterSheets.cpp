@@ -40,8 +40,11 @@ void writeCharacterSheet(const CharacterSheet& sheet, const Output& out) {
     top = std::max(top, -s.y);
     bottom = std::max(bottom, s.y);
   }
-  const double boxW = sheet.canvasWidth - left - right, boxH = sheet.canvasHeight - top - bottom;
-  const double feetX = left + boxW / 2, feetY = sheet.canvasHeight - bottom - 2;
+  // The floor shadow reaches a little below the feet; keep it on the canvas
+  // for every pose, or the lowest poses would lose it.
+  const double shadowRoom = 0.04 * (sheet.canvasHeight - top - bottom);
+  const double boxW = sheet.canvasWidth - left - right, boxH = sheet.canvasHeight - top - bottom - shadowRoom;
+  const double feetX = left + boxW / 2, feetY = sheet.canvasHeight - bottom - shadowRoom;
 
   const bool large = sheet.canvasWidth * sheet.canvasHeight > 700000;
   SparrowAtlas atlas(sheet.key, true);

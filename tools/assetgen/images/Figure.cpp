@@ -718,7 +718,14 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, doub
   const double s = height / 100.0;
   cairo_scale(cr, mirror ? -s : s, s);
 
-  if (p.glowAmount > 0) glow(cr, 0, -50, 70, Color::hex(0xFFFFFF, 0.55 * p.glowAmount));
+  if (p.glowAmount > 0) {
+    // the aura stops at the floor, so the feet stay the lowest point
+    cairo_save(cr);
+    cairo_rectangle(cr, -200, -300, 400, 300);
+    cairo_clip(cr);
+    glow(cr, 0, -50, 70, Color::hex(0xFFFFFF, 0.55 * p.glowAmount));
+    cairo_restore(cr);
+  }
   if (look.body != Body::seated) {
     ellipsePath(cr, 0, -0.5, 20 * look.bulk, 2.6);
     paintFlat(cr, Color::hex(0x000000, 0.18), 0);
