@@ -64,8 +64,9 @@ std::string chartText(const SongInfo& song, const SongScore& score, Difficulty d
     const auto bar = static_cast<std::size_t>(note.step / kBarSteps);
     // Lanes 0-3 are the section owner's, 4-7 the other singer's.
     const int lane = laneOf(note) + (note.singer == score.sectionOwner[bar] ? 0 : 4);
-    // A held note lets go a step before the next one starts.
-    const double sustain = note.length >= 3 ? (note.length - 1) * stepMs : 0.0;
+    // Notes of a dotted quarter or longer are held, letting go a step
+    // before the next one starts; shorter ones are taps.
+    const double sustain = note.length >= 6 ? (note.length - 1) * stepMs : 0.0;
     sections[bar]["sectionNotes"].push_back({note.step * stepMs, lane, sustain});
   }
   nlohmann::ordered_json chart = {{"song", song.name},      {"bpm", song.bpm},

@@ -123,19 +123,24 @@ StereoBuffer deathLine(int index) {
   static constexpr std::array<const char*, 12> syllables = {"ha", "mo", "ne", "ti", "so", "ka",
                                                             "lu", "pi", "da", "me", "ro", "ya"};
   const audio::Singer voice{audio::Wave::Saw, 1.15, 0.05, 0.08};
-  const int count = 3 + random.below(6);
-  const double seconds = 0.25 + count * 0.3;
-  StereoBuffer out = blank(seconds);
+  struct Spoken {
+    double at, held, from, to;
+    const char* text;
+  };
+  std::vector<Spoken> line;
   double at = 0.05;
   double pitch = 66.0 + random.below(6);
+  const int count = 3 + random.below(5);  // at most seven syllables: under 3 s
   for (int i = 0; i < count; ++i) {
     const double held = 0.12 + random.unit() * 0.12;
+    // Some lines end on a rising question.
     const double next = pitch - 0.5 - random.unit() * 1.5 + (i == count - 1 && index % 3 == 0 ? 5.0 : 0.0);
-    out.mixAt(at, audio::sing(voice, audio::syllable(syllables[static_cast<std::size_t>(random.below(12))]), pitch, next, held),
-              0.8f);
+    line.push_back({at, held, pitch, next, syllables[static_cast<std::size_t>(random.below(12))]});
     at += held + 0.05 + random.unit() * 0.08;
     pitch = next;
   }
+  StereoBuffer out = blank(line.back().at + line.back().held + 0.15);
+  for (const auto& s : line) out.mixAt(s.at, audio::sing(voice, audio::syllable(s.text), s.from, s.to, s.held), 0.8f);
   return finished(std::move(out));
 }
 
