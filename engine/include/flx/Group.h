@@ -47,6 +47,15 @@ class Group : public Basic {
     return object;
   }
 
+  /// The same for an object of a class derived from T, handed back with its
+  /// own type: auto note = notes.add(std::make_shared<Note>(...)).
+  template <typename U>
+    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
+  std::shared_ptr<U> add(std::shared_ptr<U> object) {
+    add(Member(object));
+    return object;
+  }
+
   /// Puts the object at `position`: into the slot when it is null, else
   /// shifting the rest up. Nothing for null or a member.
   Member insert(int position, Member object) {

@@ -55,6 +55,13 @@ TEST(Group, AddFillsTheFirstNullSlotAndIgnoresMembers) {
   EXPECT_EQ(group.length(), 2);
 }
 
+TEST(Group, AddKeepsTheTypeOfADerivedMember) {
+  flx::Group<flx::Basic> group;
+  std::shared_ptr<Item> item = group.add(std::make_shared<Item>(3, "a"));
+  EXPECT_EQ(item->y, 3);
+  EXPECT_EQ(group.members[0], item);
+}
+
 TEST(Group, FullGroupAddsNothing) {
   Items group(2);
   group.add(std::make_shared<Item>(0, "a"));
