@@ -113,6 +113,20 @@ TEST(MenuMusic, TempoBoundTracksKeepTheirBeats) {
   }
 }
 
+TEST(MenuMusic, LoopsJoinWithoutAClick) {
+  for (const char* path : {"assets/music/popMenu.ogg", "assets/music/brunch.ogg", "assets/music/gameOver.ogg",
+                           "assets/music/gameOver-evil.ogg", "assets/music/configurator.ogg"}) {
+    const auto track = decoded(path);
+    for (const auto* channel : {&track.left(), &track.right()}) {
+      double total = 0.0;
+      for (std::size_t i = 1; i < channel->size(); ++i) total += std::fabs((*channel)[i] - (*channel)[i - 1]);
+      const double typicalStep = total / static_cast<double>(channel->size() - 1);
+      // From the last sample back to the first is a step like any other.
+      EXPECT_LT(std::fabs(channel->back() - channel->front()), 5 * typicalStep) << path;
+    }
+  }
+}
+
 TEST(MenuMusic, CalibrationClicksOnEvery600msBeatThroughTheTapWindow) {
   for (const char* path : {"assets/music/offsetSong.ogg", "assets/music/offsetSong-pixel.ogg"}) {
     const auto track = decoded(path);

@@ -1,5 +1,6 @@
 #include "audio/Drums.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/Envelope.h"
@@ -21,8 +22,11 @@ std::vector<float> kick(double from, double to, double length) {
     const double t = static_cast<double>(i) / kSampleRate;
     const double hz = to + (from - to) * std::exp(-t * 28.0);
     phase += hz / kSampleRate;
+    // The beater's click, ramped in over half a millisecond: a hit that
+    // starts at full level is heard as a crackle (and breaks a loop seam).
     const double click = t < 0.004 ? (1.0 - t / 0.004) * 0.5 : 0.0;
-    out[i] = static_cast<float>((std::sin(kTwoPi * phase) + click) * decayTo60(t, length));
+    const double rampIn = std::min(1.0, t / 0.0005);
+    out[i] = static_cast<float>((std::sin(kTwoPi * phase) + click) * rampIn * decayTo60(t, length));
   }
   return out;
 }
