@@ -1,5 +1,6 @@
 #include "music/Arranger.h"
 
+#include <algorithm>
 #include <map>
 
 #include "audio/Drums.h"
@@ -10,11 +11,6 @@ namespace assetgen::music {
 using audio::Drum;
 using audio::StereoBuffer;
 using audio::Timbre;
-
-int Piece::energyOf(int bar) const {
-  if (bar < 0 || energy.empty()) return 2;
-  return energy[static_cast<std::size_t>(std::min<int>(bar, static_cast<int>(energy.size()) - 1))];
-}
 
 namespace {
 
