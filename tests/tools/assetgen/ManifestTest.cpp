@@ -2,7 +2,10 @@
 // type the game asks for, and the registered fonts with their aliases.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -59,7 +62,7 @@ TEST(Manifest, RegistersTheFontsInStartUpOrderWithTheirAliases) {
 }
 
 TEST(Manifest, BuiltFromASmallTreeAndNotListingItself) {
-  const fs::path root = fs::temp_directory_path() / ("assetgen-manifest-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path root = fs::temp_directory_path() / ("assetgen-manifest-" + std::to_string(getpid()));
   fs::remove_all(root);
   for (const char* file : {"assets/sounds/b.ogg", "assets/music/a b.ogg", "assets/images/x/Y.png", "manifest/default.json"}) {
     fs::create_directories((root / file).parent_path());

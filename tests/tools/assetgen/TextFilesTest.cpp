@@ -75,6 +75,7 @@ TEST(TextFiles, MetaIsATitleAndACreditWithPlainLineEnds) {
 
 TEST(TextFiles, DialogueNamesOnlyPortraitsExpressionsAndFilesThatExist) {
   std::set<std::string> commands;
+  std::set<std::string> faces;  // "speaker expression"
   for (const auto& song : expectedSongs()) {
     if (!song.dialogue) continue;
     const std::string path = "assets/data/" + song.folder + "/dialogue.txt";
@@ -106,17 +107,24 @@ TEST(TextFiles, DialogueNamesOnlyPortraitsExpressionsAndFilesThatExist) {
         const auto* who = portrait(parsed.speaker);
         ASSERT_NE(who, nullptr) << "unknown speaker";
         EXPECT_NE(expression(*who, parsed.expression), nullptr) << "unknown expression";
+        faces.insert(parsed.speaker + " " + parsed.expression);
         EXPECT_FALSE(parsed.text.empty());
       }
     }
   }
-  // Between them the scripts use the whole script language.
+  // Between them the scripts use the whole script language and every face.
   for (const char* command :
        {"bg", "bg hide", "music", "music fadeIn", "music fadeOut", "music stop", "sound", "effect black",
         "effect resetColor", "effect enterStageLeft", "effect enterStageRight", "effect exitStageLeft",
         "effect exitStageRight", "effect fadeIn", "effect fadeOut", "effect flip", "effect rightSide", "effect toLeft",
         "effect toRight", "effect hidden"}) {
     EXPECT_TRUE(commands.count(command)) << "no script uses " << command;
+  }
+  for (const auto& p : assetgen::names::portraits) {
+    for (const auto& e : p.expressions) {
+      const std::string face = std::string(p.key) + " " + std::string(e.name);
+      EXPECT_TRUE(e.name.empty() || faces.count(face)) << "no script shows " << face;
+    }
   }
 }
 
