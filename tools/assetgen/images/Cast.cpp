@@ -71,10 +71,10 @@ Extent extentOf(Cast cast) {
 }
 
 void drawCast(cairo_t* cr, Cast cast, const Pose& pose, double feetX, double feetY, double boxWidth,
-              double boxHeight, bool mirror, const std::string& prop) {
+              double boxHeight, bool mirror, const std::string& prop, bool withSeat) {
   const Extent e = extentOf(cast);
   const double height = std::min(boxHeight * 100 / e.up, boxWidth * 100 / e.across);
-  if (seated(cast)) {
+  if (seated(cast) && withSeat) {
     cairo_save(cr);
     cairo_translate(cr, feetX, feetY);
     cairo_scale(cr, (mirror ? -1 : 1) * height / 100, height / 100);

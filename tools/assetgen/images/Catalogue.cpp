@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "Names.h"
+#include "images/PlainImageFile.h"
 #include "images/SparrowAtlas.h"
 #include "rt/Error.h"
 
 namespace assetgen::images {
 namespace {
 
-const std::string I = "assets/images/";
+const std::string& I = imagesDir;
 
 FrameGroup group(std::string prefix, Move move, Lane lane, int frames, double ox, double oy) {
   FrameGroup g;

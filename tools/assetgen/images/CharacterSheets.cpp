@@ -57,12 +57,10 @@ void writeCharacterSheet(const CharacterSheet& sheet, const Output& out) {
     for (int i = 0; i < int(names.size()); ++i) {
       int half = 0, index = i, count = g.frames;
       if (g.indexed) {
-        // danceLeft plays 30, 0..14 and danceRight 15..29
-        half = (i < 15 || i == 30) ? 0 : 1;
-        const int k = half == 0 ? (i == 30 ? 0 : i + 1) : i - 15;
-        const int n = half == 0 ? 16 : 15;
-        count = distinctPoses(g.move, n, large);
-        index = (k * (count - 1) + (n - 1) / 2) / (n - 1);
+        const DanceDrawing d = danceDrawing(i, large);
+        half = d.half;
+        index = d.index;
+        count = d.count;
       } else {
         count = distinctPoses(g.move, g.frames, large);
         const bool holds = g.move == Move::sing || g.move == Move::miss || g.move == Move::scared;

@@ -25,7 +25,6 @@ namespace colors {
 inline constexpr Color white = Color::hex(0xFFFFFF);
 inline constexpr Color black = Color::hex(0x000000);
 inline constexpr Color ink = Color::hex(0x1B1026);  // outlines: a warm near-black
-inline constexpr Color clear = Color::hex(0x000000, 0.0);
 }  // namespace colors
 
 }  // namespace assetgen::images

@@ -33,7 +33,7 @@ Pose expression(std::string_view name) {
   p.mic = false;
   p.face = Face::neutral;
   if (name == "confused") p.face = Face::worried, p.headTilt = -8;
-  if (name == "soul") p.face = Face::closed, p.glowAmount = 0.6;
+  if (name == "soul") p.face = Face::closed, p.fade = 0.6;
   if (name == "thumbsup" || name == "happy" || name == "H2") p.face = Face::happy;
   if (name == "thumbsup") p.frontArm[0] = 95, p.frontArm[1] = 160;
   if (name == "annoyed" || name == "angry") p.face = Face::annoyed;
@@ -63,8 +63,8 @@ void writePortrait(const Output& out, const Speaker& s) {
     atlas.frame(frameName(prefix, 0), prefix, s.width, s.height, [&](Canvas& c) {
       // A bust: the figure is drawn large with its waist below the canvas,
       // so every expression stands on the canvas's bottom edge.
-      const double body = s.height * 1.55;
-      drawCast(c.cr(), s.cast, expression(e.name), s.width * 0.45, s.height + body * 0.42, s.width * 3, body, false);
+      const double body = s.height * 1.3;
+      drawCast(c.cr(), s.cast, expression(e.name), s.width * 0.45, s.height + body * 0.3, s.width * 3, body, false, "", false);
     });
   }
   atlas.write(out);

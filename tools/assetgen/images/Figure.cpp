@@ -139,7 +139,7 @@ void drawEye(cairo_t* cr, const Look& look, const Pose& p, Eye kind, double x, d
   cairo_restore(cr);
 }
 
-void drawMouth(cairo_t* cr, const Look& look, const Pose& p, Mouth kind, double x, double y) {
+void drawMouth(cairo_t* cr, Mouth kind, double x, double y) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -219,8 +219,6 @@ void drawMouth(cairo_t* cr, const Look& look, const Pose& p, Mouth kind, double 
       cairo_stroke(cr);
       break;
   }
-  (void)look;
-  (void)p;
   cairo_restore(cr);
 }
 
@@ -480,7 +478,7 @@ void headLocal(cairo_t* cr, const Look& look, const Pose& p) {
   drawEye(cr, look, p, f.eye, 1.2, -0.5, 0.78);
   drawBrow(cr, f.brow, 8.2, -6.5, 1.0, false);
   drawBrow(cr, f.brow, 1.2, -6.5, 0.78, true);
-  drawMouth(cr, look, p, f.mouth, 6.2, 7.6);
+  drawMouth(cr, f.mouth, 6.2, 7.6);
   if (p.face == Face::sweat || p.face == Face::worried || p.darken > 0.5) {
     cairo_move_to(cr, 13, -9);
     cairo_curve_to(cr, 15.5, -5, 15.5, -3, 13, -3);
@@ -742,7 +740,7 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, doub
   const double torsoLen = (look.body == Body::robe ? 22 : 25) + p.stretch * 3;
   const double shoulderY = -torsoLen;
   const Point backShoulder{-5 * look.bulk, shoulderY + 3}, frontShoulder{5 * look.bulk, shoulderY + 3};
-  arm(cr, look, p, backShoulder, p.backArm, p.mic && p.micInBackHand, false);
+  arm(cr, look, p, backShoulder, p.backArm, p.mic, false);
   torso(cr, look, p, shoulderY);
   const double headR = 15 * look.headScale;
   cairo_save(cr);
@@ -752,7 +750,7 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, doub
   cairo_scale(cr, look.headScale, look.headScale);
   headLocal(cr, look, p);
   cairo_restore(cr);
-  arm(cr, look, p, frontShoulder, p.frontArm, p.mic && !p.micInBackHand && !p.canInFrontHand, p.canInFrontHand);
+  arm(cr, look, p, frontShoulder, p.frontArm, false, p.canInFrontHand);
   cairo_restore(cr);
 
   cairo_restore(cr);

@@ -10,7 +10,7 @@
 namespace assetgen::images {
 
 enum class Hair { tuft, flameTips, longWaves, wild, flames, bob, none };
-enum class Headwear { none, headphones, conjurerHat, antenna };
+enum class Headwear { none, headphones, conjurerHat };
 enum class Body { hoodie, robe, jacket, bot, seated };
 enum class Face { neutral, sing, singWide, worried, hurt, happy, grin, annoyed, sad, shock, evilGrin, laugh, closed, dead, smug, sweat, bored };
 
@@ -41,8 +41,7 @@ struct Pose {
   double flicker = 0;     // 0..1 phase for flames and fizz
   Face face = Face::neutral;
   double lookX = 1, lookY = 0;  // pupils, -1..1
-  bool mic = true;            // holds a microphone
-  bool micInBackHand = true;
+  bool mic = true;            // holds a microphone in the back hand
   bool canInFrontHand = false;  // a soda can held up
   double darken = 0;      // 0..1 the miss shade
   double fade = 0;        // 0..1 towards the ghostly death blue

@@ -16,7 +16,6 @@ class GridSheet {
   /// Draws cell `index` with the context translated to the cell's corner
   /// and clipped to it, so each drawing works in 0..cellWidth, 0..cellHeight.
   void cell(int index, const std::function<void(cairo_t*)>& draw);
-  const Canvas& canvas() const { return canvas_; }
   void write(const Output& out, const std::string& path) const { canvas_.writePng(out.prepare(path)); }
 
  private:

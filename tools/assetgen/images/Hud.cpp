@@ -11,18 +11,12 @@
 #include "images/Lanes.h"
 #include "images/Looks.h"
 #include "images/Paint.h"
+#include "images/PlainImageFile.h"
 
 namespace assetgen::images {
 namespace {
 
-const std::string I = "assets/images/";
-
-void writePlain(const Output& out, const std::string& path, const std::function<void(cairo_t*, int, int)>& draw) {
-  const PlainImage& img = plainImage(path);
-  Canvas c(img.width, img.height);
-  draw(c.cr(), img.width, img.height);
-  c.writePng(out.prepare(path));
-}
+const std::string& I = imagesDir;
 
 const Font signFont{"Comfortaa", 120, true};
 const Font evilFont{"DejaVu Serif", 120, true};
@@ -47,7 +41,7 @@ void healthBar(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
-void laneLight(cairo_t* cr, int w, int h, int lane) {
+void laneLight(cairo_t* cr, int, int h, int lane) {
   const double cx = 796 + 112 * lane;
   cairo_pattern_t* g = cairo_pattern_create_linear(cx - 90, 0, cx + 90, 0);
   const Color c = laneColors[lane].lighter(0.2);
@@ -59,7 +53,6 @@ void laneLight(cairo_t* cr, int w, int h, int lane) {
   cairo_rectangle(cr, cx - 90, 0, 180, h);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  (void)w;
 }
 
 void wideLight(cairo_t* cr, int w, int h) {
@@ -164,24 +157,24 @@ void chat(cairo_t* cr, int w, int h, int n) {
 
 void addHudJobs(std::vector<Job>& jobs) {
   jobs.push_back({"image HUD plain", [](const Output& out) {
-                    writePlain(out, I + "healthBar.png", healthBar);
-                    writePlain(out, I + "comboBreak.png", comboBreak);
-                    writePlain(out, I + "space2skip.png", [](cairo_t* cr, int w, int h) {
+                    writePlainImage(out, I + "healthBar.png", healthBar);
+                    writePlainImage(out, I + "comboBreak.png", comboBreak);
+                    writePlainImage(out, I + "space2skip.png", [](cairo_t* cr, int w, int h) {
                       roundedRectPath(cr, 4, 4, w - 8, h - 8, 14);
                       paintFlat(cr, Color::hex(0x000000, 0.55), 0);
                       letteringInBox(cr, "PRESS ENTER TO SKIP", {"DejaVu Sans", 30, true}, 14, 8, w - 28, h - 16,
                                      colors::white, colors::ink, 2);
                     });
                     for (int n = 0; n < 4; ++n)
-                      writePlain(out, I + "soda/v/thing/s" + std::to_string(n) + ".png",
+                      writePlainImage(out, I + "soda/v/thing/s" + std::to_string(n) + ".png",
                                  [n](cairo_t* cr, int w, int h) { chat(cr, w, h, n); });
                   }});
   jobs.push_back({"image lane lights", [](const Output& out) {
                     static const char* names[] = {"LEFT", "DOWN", "UP", "RIGHT"};
                     for (int l = 0; l < 4; ++l)
-                      writePlain(out, I + "lights/" + names[l] + " LIGHT.png",
+                      writePlainImage(out, I + "lights/" + names[l] + " LIGHT.png",
                                  [l](cairo_t* cr, int w, int h) { laneLight(cr, w, h, l); });
-                    writePlain(out, I + "lights/LIGHT.png", wideLight);
+                    writePlainImage(out, I + "lights/LIGHT.png", wideLight);
                   }});
   jobs.push_back({"image countdown", [](const Output& out) {
                     struct C {
@@ -190,10 +183,10 @@ void addHudJobs(std::vector<Job>& jobs) {
                     };
                     const C cs[] = {{"ready", "READY?"}, {"set", "SET..."}, {"go", "GO!"}};
                     for (const auto& c : cs) {
-                      writePlain(out, I + c.file + ".png", [&](cairo_t* cr, int w, int h) {
+                      writePlainImage(out, I + c.file + ".png", [&](cairo_t* cr, int w, int h) {
                         sign(cr, c.text, signFont, 10, 10, w - 20, h - 20, Color::hex(0xFFD447), colors::ink, 10);
                       });
-                      writePlain(out, I + c.file + "-evil.png", [&](cairo_t* cr, int w, int h) {
+                      writePlainImage(out, I + c.file + "-evil.png", [&](cairo_t* cr, int w, int h) {
                         glow(cr, w / 2.0, h / 2.0, h * 0.6, Color::hex(0xFF2050, 0.35));
                         sign(cr, c.text, evilFont, 10, 10, w - 20, h - 20, Color::hex(0xC8324F), Color::hex(0x12040C), 10);
                       });

@@ -13,6 +13,7 @@
 #include "images/GridSheet.h"
 #include "images/Lanes.h"
 #include "images/Paint.h"
+#include "images/PlainImageFile.h"
 #include "images/Poses.h"
 #include "images/SparrowAtlas.h"
 
@@ -21,13 +22,6 @@ namespace {
 
 const std::string I = "assets/images/";
 const Font menuFont{"Comfortaa", 90, true};
-
-void writeImage(const Output& out, const std::string& path, const std::function<void(cairo_t*, int, int)>& draw) {
-  const PlainImage& img = plainImage(path);
-  Canvas c(img.width, img.height);
-  draw(c.cr(), img.width, img.height);
-  c.writePng(out.prepare(path));
-}
 
 /// A figure drawn whole into a box of a card.
 void castInBox(cairo_t* cr, Cast cast, const Pose& pose, double x, double y, double w, double h,
@@ -172,9 +166,8 @@ void checkerBackdrop(cairo_t* cr, int w, int h, const Color& a, const Color& b) 
   drawBubbles(cr, 0, 0, w, h, 40, 0.5, colors::white.withAlpha(0.9));
 }
 
-void multiplyGradient(cairo_t* cr, int w, int h, const Color& bottom) {
+void multiplyGradient(cairo_t* cr, int h, const Color& bottom) {
   // white keeps the backdrop as it is; the colour tints towards the bottom
-  (void)w;
   verticalGradient(cr, 0, h, colors::white, bottom);
 }
 
@@ -314,7 +307,7 @@ void galleryIllustration(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
-void dots(cairo_t* cr, int w, int h) {
+void dots(cairo_t* cr, int, int) {
   // tiles seamlessly: the dots sit on a lattice that divides the tile
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x) {
@@ -322,8 +315,6 @@ void dots(cairo_t* cr, int w, int h) {
       setColor(cr, colors::black.withAlpha(0.25));
       cairo_fill(cr);
     }
-  (void)w;
-  (void)h;
 }
 
 }  // namespace
@@ -336,13 +327,13 @@ void addMenuJobs(std::vector<Job>& jobs) {
   jobs.push_back({"image campaign assets", writeCampaignAssets});
   jobs.push_back({"image campaign characters", writeCampaignCharacters});
   jobs.push_back({"image menu plain", [](const Output& out) {
-                    writeImage(out, I + "menu/logo.png",
+                    writePlainImage(out, I + "menu/logo.png",
                                [](cairo_t* cr, int w, int h) { drawLogo(cr, 0, 0, w, h, 0); });
-                    writeImage(out, I + "menu/gradient.png", [](cairo_t* cr, int w, int h) {
-                      multiplyGradient(cr, w, h, Color::hex(0xE0B8FF));
+                    writePlainImage(out, I + "menu/gradient.png", [](cairo_t* cr, int, int h) {
+                      multiplyGradient(cr, h, Color::hex(0xE0B8FF));
                     });
-                    writeImage(out, I + "menu/story/gradient.png", [](cairo_t* cr, int w, int h) {
-                      multiplyGradient(cr, w, h, Color::hex(0xFFD0A8));
+                    writePlainImage(out, I + "menu/story/gradient.png", [](cairo_t* cr, int, int h) {
+                      multiplyGradient(cr, h, Color::hex(0xFFD0A8));
                     });
                   }});
   jobs.push_back({"image menu backdrops", [](const Output& out) {
@@ -360,15 +351,15 @@ void addMenuJobs(std::vector<Job>& jobs) {
                                     {"menuDesat", Color::hex(0xF2F2F2), Color::hex(0xB8B8B8)},
                                     {"menuDesat2", Color::hex(0xF2F2F2), Color::hex(0xB8B8B8)}};
                     for (const auto& b : bs)
-                      writeImage(out, I + b.file + ".png",
+                      writePlainImage(out, I + b.file + ".png",
                                  [&](cairo_t* cr, int w, int h) { checkerBackdrop(cr, w, h, b.a, b.b); });
                   }});
   jobs.push_back({"image gallery", [](const Output& out) {
-                    writeImage(out, I + "gallery/menubg.png", [](cairo_t* cr, int w, int h) {
+                    writePlainImage(out, I + "gallery/menubg.png", [](cairo_t* cr, int w, int h) {
                       checkerBackdrop(cr, w, h, Color::hex(0x5D2A8C), Color::hex(0x24124A));
                     });
-                    writeImage(out, I + "gallery/shade02dots.png", dots);
-                    writeImage(out, I + "gallery/Illustration.png", galleryIllustration);
+                    writePlainImage(out, I + "gallery/shade02dots.png", dots);
+                    writePlainImage(out, I + "gallery/Illustration.png", galleryIllustration);
                   }});
 }
 

@@ -76,6 +76,13 @@ int distinctPoses(Move move, int frames, bool large) {
   return std::clamp(n, 1, frames);
 }
 
+DanceDrawing danceDrawing(int frame, bool large) {
+  const int half = (frame < 15 || frame == 30) ? 0 : 1;
+  const int k = half == 0 ? (frame == 30 ? 0 : frame + 1) : frame - 15, n = half == 0 ? 16 : 15;
+  const int count = distinctPoses(Move::dance, n, large);
+  return {half, (k * (count - 1) + (n - 1) / 2) / (n - 1), count};
+}
+
 Pose poseFor(Move move, Lane lane, int index, int count, const std::string& variant, int half) {
   const double t = count > 1 ? double(index) / (count - 1) : 0;
   Pose p = rest();

@@ -14,6 +14,14 @@ int distinctPoses(Move move, int frames, bool large);
 /// over the animation.
 bool cycles(Move move);
 
+/// The drawing a girlfriend-type dance frame shows. Dances are read by
+/// index: danceLeft plays frames 30, 0..14 and danceRight 15..29, so frame
+/// 30 opens the left half and 29 (the rest pose) closes the right one.
+struct DanceDrawing {
+  int half, index, count;
+};
+DanceDrawing danceDrawing(int frame, bool large);
+
 /// The pose of drawing `index` of `count` for a move. `variant` is the
 /// dance's prop ("soda" holds a can); `half` is 0 for danceLeft, 1 for
 /// danceRight.

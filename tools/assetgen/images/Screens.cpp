@@ -9,20 +9,14 @@
 #include "images/Families.h"
 #include "images/GridSheet.h"
 #include "images/Paint.h"
+#include "images/PlainImageFile.h"
 #include "images/Poses.h"
 #include "images/SparrowAtlas.h"
 
 namespace assetgen::images {
 namespace {
 
-const std::string I = "assets/images/";
-
-void writeImage(const Output& out, const std::string& path, const std::function<void(cairo_t*, int, int)>& draw) {
-  const PlainImage& img = plainImage(path);
-  Canvas c(img.width, img.height);
-  draw(c.cr(), img.width, img.height);
-  c.writePng(out.prepare(path));
-}
+const std::string& I = imagesDir;
 
 void pauseBanner(cairo_t* cr, int w, int h) {
   // the game shows only x 100..900 and y 40..360 of it, scaled 0.8; the
@@ -45,7 +39,7 @@ void peace(cairo_t* cr, int w, int h) {
   drawCast(cr, Cast::conjurer, p, w / 2.0, h - 6, w - 20, h - 12, false);
 }
 
-void pauseOverlay(cairo_t* cr, int w, int h) {
+void pauseOverlay(cairo_t* cr, int, int h) {
   // a striped band with chevrons down the left edge, under the pictures
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, 420, 0);
@@ -65,7 +59,6 @@ void pauseOverlay(cairo_t* cr, int w, int h) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
   }
-  (void)w;
 }
 
 void victoryTile(cairo_t* cr, int w, int h) {
@@ -191,20 +184,22 @@ void writePixelSpeaker(const Output& out) {
 
 void addScreenJobs(std::vector<Job>& jobs) {
   jobs.push_back({"image pause", [](const Output& out) {
-                    writeImage(out, I + "pause/pause.png", pauseBanner);
-                    writeImage(out, I + "pause/emmi_peace.png", peace);
-                    writeImage(out, I + "pause/arrow.png", pauseOverlay);
+                    writePlainImage(out, I + "pause/pause.png", pauseBanner);
+                    writePlainImage(out, I + "pause/emmi_peace.png", peace);
+                    writePlainImage(out, I + "pause/arrow.png", pauseOverlay);
                   }});
   static const char* grades[] = {"GOOD", "NORMAL", "BAD"};
   for (int g = 0; g < 3; ++g)
     jobs.push_back({std::string("image victory ") + grades[g], [g](const Output& out) {
-                      writeImage(out, I + "victoryScreen/" + grades[g] + ".png",
+                      writePlainImage(out, I + "victoryScreen/" + grades[g] + ".png",
                                  [g](cairo_t* cr, int w, int h) { victory(cr, w, h, g); });
                     }});
+  jobs.push_back({"image victory tile", [](const Output& out) {
+                    writePlainImage(out, I + "victoryScreen/piss.png", victoryTile);
+                  }});
   jobs.push_back({"image calibration", [](const Output& out) {
-                    writeImage(out, I + "victoryScreen/piss.png", victoryTile);
-                    writeImage(out, I + "vantor/offsetBG.png", offsetBackdrop);
-                    writeImage(out, I + "vantor/offsetBG-pixel.png", pixelBackdrop);
+                    writePlainImage(out, I + "vantor/offsetBG.png", offsetBackdrop);
+                    writePlainImage(out, I + "vantor/offsetBG-pixel.png", pixelBackdrop);
                     writePixelSpeaker(out);
                     writeSpeaker(out);
                   }});

@@ -9,13 +9,14 @@
 #include "images/Catalogue.h"
 #include "images/Families.h"
 #include "images/Paint.h"
+#include "images/PlainImageFile.h"
 #include "images/Poses.h"
 #include "images/SparrowAtlas.h"
 
 namespace assetgen::images {
 namespace {
 
-const std::string I = "assets/images/";
+const std::string& I = imagesDir;
 
 struct Mood {
   Color wallTop, wallBottom, stripe, trim, floorNear, floorFar, sky, skyGlow, moon, light;
@@ -310,13 +311,6 @@ void arcade(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
-void writeImage(const Output& out, const std::string& path, const std::function<void(cairo_t*, int, int)>& draw) {
-  const PlainImage& img = plainImage(path);
-  Canvas c(img.width, img.height);
-  draw(c.cr(), img.width, img.height);
-  c.writePng(out.prepare(path));
-}
-
 void writeMachine(const Output& out) {
   SparrowAtlas atlas("soda/arcade/machine", true);
   for (int f = 0; f < 6; ++f)
@@ -327,7 +321,7 @@ void writeMachine(const Output& out) {
 
 /// Cached figure pictures: a still of the character standing in a square.
 void writeStill(const Output& out, const std::string& path, Cast cast, const std::string& prop) {
-  writeImage(out, path, [&](cairo_t* cr, int w, int h) {
+  writePlainImage(out, path, [&](cairo_t* cr, int w, int h) {
     Pose p = poseFor(Move::idle, Lane::none, 0, 1, prop);
     p.mic = false;
     drawCast(cr, cast, p, w / 2.0, h - 10, w - 20, h - 20, false, prop);
@@ -338,23 +332,23 @@ void writeStill(const Output& out, const std::string& path, Cast cast, const std
 
 void addStageJobs(std::vector<Job>& jobs) {
   jobs.push_back({"image mansion", [](const Output& out) {
-                    writeImage(out, I + "soda/FIZZ_BG.png",
+                    writePlainImage(out, I + "soda/FIZZ_BG.png",
                                [](cairo_t* cr, int w, int h) { mansion(cr, w, h, brightMansion); });
-                    writeImage(out, I + "bg/mansion.png",
+                    writePlainImage(out, I + "bg/mansion.png",
                                [](cairo_t* cr, int w, int h) { mansion(cr, w, h, brightMansion); });
                   }});
   jobs.push_back({"image mansionevil", [](const Output& out) {
-                    writeImage(out, I + "soda/EVIL_BG.png",
+                    writePlainImage(out, I + "soda/EVIL_BG.png",
                                [](cairo_t* cr, int w, int h) { mansion(cr, w, h, darkMansion); });
-                    writeImage(out, I + "bg/mansionevil.png",
+                    writePlainImage(out, I + "bg/mansionevil.png",
                                [](cairo_t* cr, int w, int h) { mansion(cr, w, h, darkMansion); });
                   }});
   jobs.push_back({"image tonic", [](const Output& out) {
-                    writeImage(out, I + "soda/tonicBG.png",
+                    writePlainImage(out, I + "soda/tonicBG.png",
                                [](cairo_t* cr, int w, int h) { mansion(cr, w, h, tonicLounge); });
                   }});
-  jobs.push_back({"image store", [](const Output& out) { writeImage(out, I + "store/store_bg.png", store); }});
-  jobs.push_back({"image arcade", [](const Output& out) { writeImage(out, I + "soda/arcade/bg.png", arcade); }});
+  jobs.push_back({"image store", [](const Output& out) { writePlainImage(out, I + "store/store_bg.png", store); }});
+  jobs.push_back({"image arcade", [](const Output& out) { writePlainImage(out, I + "soda/arcade/bg.png", arcade); }});
   jobs.push_back({"image arcade machine", writeMachine});
   jobs.push_back({"image cached stills", [](const Output& out) {
                     writeStill(out, I + "GF_assets.png", Cast::dancer, "box");

@@ -9,20 +9,14 @@
 #include "images/Catalogue.h"
 #include "images/Families.h"
 #include "images/Paint.h"
+#include "images/PlainImageFile.h"
 #include "images/Poses.h"
 #include "images/SparrowAtlas.h"
 
 namespace assetgen::images {
 namespace {
 
-const std::string I = "assets/images/";
-
-void writeImage(const Output& out, const std::string& path, const std::function<void(cairo_t*, int, int)>& draw) {
-  const PlainImage& img = plainImage(path);
-  Canvas c(img.width, img.height);
-  draw(c.cr(), img.width, img.height);
-  c.writePng(out.prepare(path));
-}
+const std::string& I = imagesDir;
 
 void nightSky(cairo_t* cr, int w, int h) {
   verticalGradient(cr, 0, h, Color::hex(0x24124A), Color::hex(0x0E6B73));
@@ -71,14 +65,11 @@ void writeLogo(const Output& out) {
 void writeTitleDancer(const Output& out) {
   SparrowAtlas atlas("gfDanceTitle", true);
   for (int i = 0; i <= 30; ++i) {
-    // danceLeft plays 30, 0..14 and danceRight 15..29
-    const int half = (i < 15 || i == 30) ? 0 : 1;
-    const int k = half == 0 ? (i == 30 ? 0 : i + 1) : i - 15, n = half == 0 ? 16 : 15;
-    const int count = distinctPoses(Move::dance, n, false), index = (k * (count - 1) + (n - 1) / 2) / (n - 1);
-    const std::string pose = std::to_string(half) + "|" + std::to_string(index);
+    const DanceDrawing d = danceDrawing(i, false);
+    const std::string pose = std::to_string(d.half) + "|" + std::to_string(d.index);
     atlas.frame(frameName("gfDance", i), pose, 420, 520, [&](Canvas& c) {
-      drawCast(c.cr(), Cast::dancer, poseFor(Move::dance, Lane::none, index, count, "soda", half), 210, 510, 400,
-               500, false, "soda");
+      drawCast(c.cr(), Cast::dancer, poseFor(Move::dance, Lane::none, d.index, d.count, "soda", d.half), 210, 510,
+               400, 500, false, "soda");
     });
   }
   atlas.write(out);
@@ -150,12 +141,12 @@ void writeSplash(const Output& out) {
 
 void addTitleJobs(std::vector<Job>& jobs) {
   jobs.push_back({"image title plain", [](const Output& out) {
-                    writeImage(out, I + "menu/title/potions.png", potion);
-                    writeImage(out, I + "menu/title/gradiant.png", titleGradient);
-                    writeImage(out, I + "titleBG.png", nightSky);
+                    writePlainImage(out, I + "menu/title/potions.png", potion);
+                    writePlainImage(out, I + "menu/title/gradiant.png", titleGradient);
+                    writePlainImage(out, I + "titleBG.png", nightSky);
                   }});
   jobs.push_back({"image sodaTransition", [](const Output& out) {
-                    writeImage(out, I + "sodaTransition.png", transition);
+                    writePlainImage(out, I + "sodaTransition.png", transition);
                   }});
   jobs.push_back({"image logoBumpin", writeLogo});
   jobs.push_back({"image gfDanceTitle", writeTitleDancer});
