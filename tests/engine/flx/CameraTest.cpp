@@ -178,6 +178,7 @@ TEST(CameraFrontEnd, CompositesCamerasInListOrderWithTheirFills) {
   cameras.add(hidden);
   cameras.camera()->fade(0xFF102030, 1);
   hud->flash(0x80FFFFFF, 1);
+  renderer.clear();  // only the next frame's commands are of interest
   harness.step();  // both effects advance one step before the frame draws
 
   using Kind = backend::NullRenderer::Kind;
