@@ -1,0 +1,53 @@
+#include "Conductor.h"
+
+#include "rt/Num.h"
+#include "rt/Trace.h"
+
+void Conductor::changeBPM(double newBpm) {
+  bpm = newBpm;
+  crochet = 60 / newBpm * 1000;
+  stepCrochet = 60 / newBpm * 1000 * 0.25;
+}
+
+void Conductor::mapBPMChanges(const rt::Value& song) {
+  bpmChangeMap.clear();
+  double curBPM = song["bpm"].asFloat();
+  int totalSteps = 0;
+  double totalPos = 0;
+  const rt::Value notes = song["notes"];
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    const rt::Value section = notes[i];
+    if (section["changeBPM"].asBool()) {
+      // A section that asks for no usable tempo (missing, zero, negative)
+      // keeps the current one: timing it at 0 beats per minute would make
+      // every later time infinite.
+      const double sectionBpm = section["bpm"].asFloat();
+      if (sectionBpm > 0 && rt::isFinite(sectionBpm) && sectionBpm != curBPM) {
+        curBPM = sectionBpm;
+        bpmChangeMap.push_back({totalSteps, totalPos, curBPM});
+      }
+    }
+    const int deltaSteps = section["lengthInSteps"].asInt();
+    totalSteps += deltaSteps;
+    totalPos += 60 / curBPM * 1000 * 0.25 * deltaSteps;
+  }
+  TRACE("new BPM map BUDDY ", toString(bpmChangeMap));
+}
+
+void Conductor::reset() {
+  bpm = 100;
+  crochet = 600;
+  stepCrochet = 150;
+  songPosition = 0;
+  bpmChangeMap.clear();
+}
+
+std::string toString(const std::vector<TempoChange>& map) {
+  std::string text = "[";
+  for (const TempoChange& change : map) {
+    if (text.size() > 1) text += ", ";
+    text += "{stepTime: " + std::to_string(change.stepTime) + ", songTime: " + rt::formatFloat(change.songTime) +
+            ", bpm: " + rt::formatFloat(change.bpm) + "}";
+  }
+  return text + "]";
+}

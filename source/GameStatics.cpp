@@ -1,0 +1,20 @@
+#include "GameStatics.h"
+
+#include "Conductor.h"
+#include "GPUBitmap.h"
+#include "Highscore.h"
+#include "ImageCache.h"
+#include "PlayerSettings.h"
+#include "UIStateExt.h"
+#include "config/Config.h"
+
+void initStatics() {
+  Conductor::reset();
+  config::Config::resetStatics();
+  Highscore::songScores = rt::Value::object();
+  ImageCache::cache.clear();
+  GPUBitmap::trackedTextures.clear();
+  PlayerSettings::numPlayers = 0;
+  PlayerSettings::player1 = nullptr;
+  UIStateExt::resetDefaults();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The base of the pause menu and the game-over screen: the step and beat
+// counters of MusicBeatState with a simpler rule (no catch-up, no tempo
+// changes, no overridable step event) and no transitions.
+#include "Controls.h"
+#include "flx/SubState.h"
+
+class MusicBeatSubstate : public flx::SubState {
+ public:
+  double lastBeat = 0;
+  double lastStep = 0;
+  int totalBeats = 0;
+  int totalSteps = 0;
+  int curStep = 0;
+  int curBeat = 0;
+
+  /// Player 1's controls.
+  Controls& controls() const;
+
+  void create() override;
+  /// At most one step event, then the current step and beat (song time over
+  /// the current step length), then the members.
+  void update(double elapsed) override;
+  virtual void beatHit();
+
+  /// The step event when the song has passed the last step by a step length.
+  void everyStep();
+  /// Counts one step and raises beatHit on every fourth.
+  void stepHit();
+  void updateCurStep();
+};

@@ -1,0 +1,41 @@
+#include "Song.h"
+
+#include <string>
+
+#include "Paths.h"
+#include "platform/Assets.h"
+#include "rt/Error.h"
+#include "rt/Json.h"
+#include "rt/Str.h"
+
+rt::Value Song::record() const {
+  return rt::Value::object({{"song", song},
+                            {"notes", notes},
+                            {"bpm", bpm},
+                            {"needsVoices", needsVoices},
+                            {"speed", speed},
+                            {"player1", player1},
+                            {"player2", player2},
+                            {"stage", stage},
+                            {"gf", gf}});
+}
+
+rt::Value Song::loadFromJson(std::string_view file, std::string_view folder) {
+  const std::string path = Paths::json(rt::toLowerCase(folder) + "/" + rt::toLowerCase(file));
+  const std::string text = rt::trim(platform::Assets::getText(path));
+  // The chart editor's files may carry stray bytes after the record.
+  const auto lastBrace = text.rfind('}');
+  if (lastBrace == std::string::npos) throw rt::Error("chart " + path + ": no closing \"}\", not a chart");
+  return parseJSONshit(std::string_view(text).substr(0, lastBrace + 1), "chart " + path);
+}
+
+rt::Value Song::parseJSONshit(std::string_view text, std::string_view source) {
+  const rt::Value root = rt::parseJson(text, source);
+  const rt::Value chart = root["song"];
+  if (!chart.isObject()) {
+    throw rt::Error(std::string(source) + ": member \"song\" is " +
+                    (chart.isNull() ? std::string("missing") : std::string("a ") + chart.typeName() + ", not a record"));
+  }
+  chart.set("validScore", true);
+  return chart;
+}
