@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flx/Text.h"
+#include "gfx/Bitmap.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Font.h"
+#include "platform/FontRegistry.h"
+#include "testkit/Harness.h"
+
+namespace {
+
+using flx::Color;
+using flx::Text;
+using flx::TextAlign;
+using flx::TextBorderStyle;
+
+// A monospaced font: every character advances the same, which makes the
+// expected widths plain arithmetic.
+constexpr const char* kMono = "assets/fonts/vcr.ttf";
+constexpr int kSize = 20;
+
+class TextTest : public ::testing::Test {
+ protected:
+  testkit::Harness harness;
+  platform::FontRegistry registry{platform::AssetLibrary::current()};
+  std::shared_ptr<platform::Font> mono = registry.font(kMono, kSize);
+  int advance = mono->measure("M");
+  int lineHeight = mono->lineHeight();
+
+  void SetUp() override {
+    harness.step();
+    ASSERT_EQ(mono->measure("MMMM"), 4 * advance) << "the test font must be monospaced";
+  }
+
+  std::shared_ptr<Text> monoText(double fieldWidth, const std::string& text) {
+    auto made = std::make_shared<Text>(0, 0, fieldWidth, "", kSize);
+    made->setFont(kMono);
+    made->setText(text);
+    return made;
+  }
+};
+
+TEST_F(TextTest, SizeIsCurrentRightAfterEachChange) {
+  struct Case {
+    std::string text;
+    int columns;  // widest line, in characters (a tab stop is 4)
+    int lines;
+  };
+  const std::vector<Case> cases = {
+      {"", 0, 1},
+      {"Hello", 5, 1},
+      {"Hello\n", 5, 2},  // a trailing break adds an empty line
+      {"ab\n\nabcdefg", 7, 3},
+      {"a\tb", 5, 1},       // the tab goes to column 4
+      {"abcd\tb", 9, 1},    // at a stop, the tab goes to the next one
+      {"\t\tx", 9, 1},
+  };
+  auto text = monoText(0, "");
+  for (const Case& c : cases) {
+    text->setText(c.text);
+    EXPECT_EQ(text->width, std::ceil(c.columns * advance + 4.0)) << '"' << c.text << '"';
+    EXPECT_EQ(text->height, c.lines * lineHeight + 4) << '"' << c.text << '"';
+    EXPECT_EQ(text->frameWidth(), text->width);
+    EXPECT_EQ(text->numLines(), c.lines);
+  }
+
+  text->setSize(2 * kSize);
+  EXPECT_EQ(text->height, registry.font(kMono, 2 * kSize)->lineHeight() + 4)
+      << "a size change relays the text at once";
+}
+
+TEST_F(TextTest, FixedFieldKeepsItsWidthAndWrapsWords) {
+  // Room for 10 characters inside the gutters.
+  const double field = 10 * advance + 4;
+  auto text = monoText(field, "one two three four");
+  EXPECT_EQ(text->width, field);
+  EXPECT_FALSE(text->autoSize());
+  EXPECT_EQ(text->numLines(), 2) << "\"one two\" / \"three four\"";
+  EXPECT_EQ(text->height, 2 * lineHeight + 4);
+
+  text->setText("abcdefghijklmnopqrstuvwxy");
+  EXPECT_EQ(text->numLines(), 3) << "a word wider than the field is cut";
+
+  text->setText("short\n");
+  EXPECT_EQ(text->width, field);
+  EXPECT_EQ(text->height, 2 * lineHeight + 4);
+
+  text->setFieldWidth(0);
+  EXPECT_TRUE(text->autoSize());
+  EXPECT_EQ(text->width, std::ceil(5 * advance + 4.0));
+}
+
+/// The colour of the most covered pixel in columns [left, right).
+std::uint32_t strongestPixel(const gfx::Bitmap& pixels, int left, int right) {
+  std::uint32_t best = 0;
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = left; x < right; ++x) {
+      const std::uint32_t pixel = pixels.getPixel32(x, y);
+      if ((pixel >> 24) > (best >> 24)) best = pixel;
+    }
+  }
+  return best;
+}
+
+TEST_F(TextTest, FormatRangeEndIsExclusive) {
+  constexpr std::uint32_t white = 0xFFFFFFFF;
+  constexpr std::uint32_t yellow = 0xFFFFFF00;
+  struct Case {
+    int start;
+    int end;
+    std::vector<std::uint32_t> colors;  // of "HHHH"
+  };
+  const std::vector<Case> cases = {
+      {1, 3, {white, yellow, yellow, white}},
+      {0, 1, {yellow, white, white, white}},
+      {2, -1, {white, white, yellow, yellow}},  // no end: to the end of the text
+      {3, 3, {white, white, white, white}},
+  };
+  for (const Case& c : cases) {
+    auto text = monoText(0, "HHHH");
+    text->addFormat(flx::TextFormat(yellow), c.start, c.end);
+    text->drawFrame();
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(strongestPixel(*text->pixels(), 2 + i * advance, 2 + (i + 1) * advance), c.colors[i])
+          << "range [" << c.start << ", " << c.end << "), character " << i;
+    }
+    text->clearFormats();
+    text->drawFrame();
+    EXPECT_EQ(strongestPixel(*text->pixels(), 2, 2 + advance * 4), white) << "formats cleared";
+  }
+}
+
+TEST_F(TextTest, PixelsAreRedrawnOnlyAfterAChange) {
+  auto text = monoText(0, "Hi");
+  text->drawFrame();
+  gfx::Bitmap* pixels = text->pixels();
+  pixels->fill(0xFF123456);
+  text->drawFrame();
+  EXPECT_EQ(pixels->getPixel32(0, 0), 0xFF123456u) << "nothing changed: not redrawn";
+  text->setBorderStyle(TextBorderStyle::OUTLINE, Color::BLACK);
+  text->drawFrame();
+  EXPECT_EQ(text->pixels()->getPixel32(0, 0), 0u) << "the border changed: redrawn";
+}
+
+/// Compares two images channel by channel; the fonts are rasterised by the
+/// same FreeType everywhere we build, so only rounding may differ.
+constexpr int kGoldenTolerance = 8;
+
+TEST_F(TextTest, OutlineMatchesTheGoldenImage) {
+  auto text = std::make_shared<Text>(0, 0, 0, "", 24);
+  text->setFormat(kMono, 24, Color::WHITE, TextAlign::LEFT, TextBorderStyle::OUTLINE, Color::BLACK);
+  text->setBorderSize(2.5);  // two steps of 1.25: fractional offsets
+  text->setBorderQuality(1);
+  text->setText("Outline 0\tq");
+  text->drawFrame();
+  const gfx::Bitmap& actual = *text->pixels();
+
+  const std::string golden = std::string(std::getenv("QUORVEL_TEST_DATA")) + "/golden/text-outline.png";
+  const char* update = std::getenv("QUORVEL_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    ASSERT_TRUE(actual.savePng(golden));
+  }
+  const gfx::Bitmap expected = gfx::Bitmap::loadPng(golden);
+  ASSERT_EQ(expected.width(), actual.width());
+  ASSERT_EQ(expected.height(), actual.height());
+  int worst = 0;
+  for (int i = 0; i < actual.width() * actual.height() * 4; ++i) {
+    worst = std::max(worst, std::abs(actual.data()[i] - expected.data()[i]));
+  }
+  EXPECT_LE(worst, kGoldenTolerance);
+
+  // The border sits outside the glyphs and is black; the glyphs stay white.
+  EXPECT_EQ(strongestPixel(actual, 0, 3) & 0x00FFFFFF, 0u) << "left edge: border only";
+}
+
+TEST_F(TextTest, FontNamesResolveByPathAliasOrFamily) {
+  struct Case {
+    const char* name;
+    const char* file;  // null: nothing matches
+  };
+  const Case cases[] = {
+      {"assets/fonts/vcr.ttf", "assets/fonts/vcr.ttf"},
+      {"assets/fonts/Grooval-Bold.otf", "assets/fonts/Grooval-Bold.otf"},  // shipped, not registered
+      {"VCR OSD Mono", "assets/fonts/vcr.ttf"},
+      {"Pixel Arial 11 Bold", "assets/fonts/pixel.otf"},
+      {"DejaVu Sans", "assets/fonts/font2.ttf"},  // the first registered file of that family
+      {"", platform::FontRegistry::kDefaultFont},
+      {"assets/fonts/VCR.ttf", nullptr},  // paths are exact
+      {"vcr osd mono", nullptr},
+      {"assets/../assets/fonts/vcr.ttf", nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto resolved = registry.resolve(c.name);
+    if (c.file == nullptr) {
+      EXPECT_FALSE(resolved) << c.name;
+    } else {
+      EXPECT_EQ(resolved.value_or("(none)"), c.file) << c.name;
+    }
+  }
+}
+
+TEST_F(TextTest, UnusableFontsFallBackToTheDefaultWithATrace) {
+  const int defaultHeight = registry.font("", kSize)->lineHeight();
+  ASSERT_NE(defaultHeight, lineHeight) << "the fonts must be told apart";
+  struct Case {
+    const char* font;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"Comic Serif", "font \"Comic Serif\" is no font file, alias or family"},
+      {"assets/data/characterList.txt", "font assets/data/characterList.txt cannot be used"},
+  };
+  for (const Case& c : cases) {
+    harness.clearTraces();
+    auto text = std::make_shared<Text>(0, 0, 0, "x", kSize);
+    text->setFont(c.font);
+    EXPECT_EQ(text->height, defaultHeight + 4) << c.font;
+    EXPECT_TRUE(harness.hasTrace(c.trace)) << c.font;
+  }
+}
+
+}  // namespace
