@@ -12,7 +12,8 @@ namespace {
 // write outside the game folder; refuse it instead.
 void checkRelative(const std::string& relative) {
   const std::filesystem::path path(relative);
-  bool escapes = relative.empty() || path.is_absolute() || relative.find('\\') != std::string::npos;
+  bool escapes = relative.empty() || path.is_absolute() || relative.find('\\') != std::string::npos ||
+                 relative.find('\0') != std::string::npos;
   for (const auto& part : path) {
     if (part == "..") escapes = true;
   }

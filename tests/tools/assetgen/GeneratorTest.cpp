@@ -52,7 +52,8 @@ std::vector<assetgen::Job> sampleJobs() {
 
 TEST(Generator, OutputRefusesPathsThatLeaveTheGameFolder) {
   const assetgen::Output out(freshFolder("escape"));
-  for (const char* bad : {"../x.txt", "/tmp/x.txt", "assets/../../x.txt", "assets\\x.txt", ""}) {
+  for (const std::string& bad : std::vector<std::string>{"../x.txt", "/tmp/x.txt", "assets/../../x.txt", "assets\\x.txt", "",
+                                                         std::string("a\0b", 3)}) {
     EXPECT_THROW(out.writeText(bad, "x"), std::exception) << bad;
   }
   out.writeText("assets/data/a/b.txt", "ok");

@@ -36,7 +36,7 @@ music::PhraseStyle styleFor(const SongInfo& song) {
   // Fast songs get fewer sixteenths, or the hard charts turn into noise.
   style.sixteenths = song.bpm < 130 ? 0.16 : song.bpm < 160 ? 0.09 : 0.03;
   style.eighths = song.bpm < 150 ? 0.55 : 0.45;
-  if (song.onlyNormalChart) {
+  if (song.onlyNormalChart) {  // the tutorial: few, plain notes
     style.sixteenths = 0.0;
     style.eighths = 0.3;
   }
