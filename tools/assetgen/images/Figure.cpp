@@ -681,11 +681,11 @@ void arm(cairo_t* cr, const Look& look, const Pose& p, Point shoulder, const dou
     paintShaded(cr, tone(look.accent, p), line * 0.8);
   }
   if (mic) {
-    const Point top = along(hand, angles[1] - 20, 6);
+    const Point top = along(hand, angles[1] - 20, 7.5);
     cairo_move_to(cr, hand.x, hand.y);
     cairo_line_to(cr, top.x, top.y);
-    paintLimb(cr, tone(Color::hex(0x3A3A48), p), 2.0, line * 0.7);
-    ellipsePath(cr, top.x, top.y, 2.6, 2.6);
+    paintLimb(cr, tone(Color::hex(0x3A3A48), p), 2.2, line * 0.7);
+    ellipsePath(cr, top.x, top.y, 3.2, 3.2);
     paintShaded(cr, tone(Color::hex(0xC9CED8), p), line * 0.8);
   }
   if (can) {
@@ -740,8 +740,11 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, doub
   const double torsoLen = (look.body == Body::robe ? 22 : 25) + p.stretch * 3;
   const double shoulderY = -torsoLen;
   const Point backShoulder{-5 * look.bulk, shoulderY + 3}, frontShoulder{5 * look.bulk, shoulderY + 3};
-  arm(cr, look, p, backShoulder, p.backArm, p.mic, false);
+  // Holding the microphone brings the back hand across the chest, in
+  // front of the body; otherwise the back arm stays behind it.
+  if (!p.mic) arm(cr, look, p, backShoulder, p.backArm, false, false);
   torso(cr, look, p, shoulderY);
+  if (p.mic) arm(cr, look, p, backShoulder, p.backArm, true, false);
   const double headR = 15 * look.headScale;
   cairo_save(cr);
   cairo_translate(cr, 1.5, shoulderY - 1 - p.headLift);

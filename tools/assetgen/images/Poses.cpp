@@ -14,7 +14,7 @@ void setArm(double (&arm)[2], double upper, double lower) {
 Pose rest() {
   Pose p;
   setArm(p.frontArm, 12, 24);
-  setArm(p.backArm, 35, 160);  // the microphone at the chest
+  setArm(p.backArm, 20, 130);  // the microphone at the chest
   return p;
 }
 
