@@ -32,7 +32,7 @@ std::map<std::string, std::string> contents(const fs::path& root) {
 
 // A slice of every family that the generator's determinism rests on: the
 // synthesised song tracks and charts, sounds, menu music, the videos made
-// through ffmpeg, text files and fonts.
+// through ffmpeg, text files, fonts, and an atlas and a grid sheet.
 std::vector<assetgen::Job> sampleJobs() {
   std::vector<assetgen::Job> picked;
   auto take = [&](std::vector<assetgen::Job> jobs, const std::vector<std::string>& names) {
@@ -45,6 +45,7 @@ std::vector<assetgen::Job> sampleJobs() {
   take(assetgen::songJobs(), {"Tutorial"});
   take(assetgen::soundJobs(), {"intro3-evil", "death/emmi4", "gameOverEnd.ogg"});
   take(assetgen::otherJobs(), {"video", "data", "fonts"});
+  take(assetgen::imageJobs(), {"NOTE_assets", "iconGrid"});
   return picked;
 }
 
@@ -77,7 +78,7 @@ TEST(Generator, AFailingJobIsReportedAndTheOthersStillRun) {
 
 TEST(Generator, SameInputsGiveTheSameBytes) {
   const auto jobs = sampleJobs();
-  ASSERT_GE(jobs.size(), 8u);
+  ASSERT_GE(jobs.size(), 10u);
   const fs::path first = freshFolder("first"), second = freshFolder("second");
   EXPECT_TRUE(assetgen::runJobs(jobs, assetgen::Output(first), 4).empty());
   EXPECT_TRUE(assetgen::runJobs(jobs, assetgen::Output(second), 2).empty());
