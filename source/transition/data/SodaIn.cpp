@@ -1,0 +1,23 @@
+#include "transition/data/SodaIn.h"
+
+#include "flx/Ease.h"
+#include "flx/Tween.h"
+#include "transition/data/TransitionSprites.h"
+
+namespace transition::data {
+
+SodaIn::SodaIn(double time) : soda(makeSodaCan(0.214)), blockThing(makeBlackPanel()), time(time) {
+  blockThing->setAlpha(1);
+  blockThing->x = 0;
+  add(soda);
+  add(blockThing);
+}
+
+void SodaIn::play() {
+  flx::Tween::tween(blockThing, {{"alpha", 0}}, time / 6);
+  // Only the zoom ends the transition; the fade is long over by then.
+  flx::Tween::tween(soda, {{"scale.x", 32}, {"scale.y", 32}}, time,
+                    {.ease = flx::Ease::quartIn, .onComplete = endOnComplete()});
+}
+
+}  // namespace transition::data

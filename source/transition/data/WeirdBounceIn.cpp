@@ -1,0 +1,19 @@
+#include "transition/data/WeirdBounceIn.h"
+
+#include "flx/Ease.h"
+#include "flx/Tween.h"
+#include "transition/data/TransitionSprites.h"
+
+namespace transition::data {
+
+WeirdBounceIn::WeirdBounceIn(double time) : blockThing(makeBlackPanel()), time(time) {
+  blockThing->x = 0;
+  add(blockThing);
+}
+
+void WeirdBounceIn::play() {
+  flx::Tween::tween(blockThing, {{"x", -blockThing->width}}, time,
+                    {.ease = flx::Ease::quartOut, .startDelay = 0.2, .onComplete = endOnComplete()});
+}
+
+}  // namespace transition::data

@@ -1,0 +1,20 @@
+#include "transition/data/WeirdBounceOut.h"
+
+#include "flx/Ease.h"
+#include "flx/Tween.h"
+#include "transition/data/TransitionSprites.h"
+
+namespace transition::data {
+
+WeirdBounceOut::WeirdBounceOut(double time) : blockThing(makeBlackPanel()), time(time) {
+  // Just off the left edge, ready to slide in.
+  blockThing->x = blockThing->x - blockThing->width;
+  add(blockThing);
+}
+
+void WeirdBounceOut::play() {
+  flx::Tween::tween(blockThing, {{"x", 0}}, time,
+                    {.ease = flx::Ease::quartOut, .onComplete = endOnComplete()});
+}
+
+}  // namespace transition::data
