@@ -39,7 +39,12 @@ void Painter::addRun(const platform::GlyphCoverage& glyphs, int x, int y, Color 
 void Painter::stampBorder(TextBorderStyle style, Color color, double size, double quality) {
   borderColor_ = color;
   if (style == TextBorderStyle::NONE || color.alpha() == 0 || !(size > 0)) return;
-  border_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0.0f);
+  const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  border_.assign(pixels, 0.0f);
+  // The glyphs' coverage as a plane of its own, so that the stamps read it
+  // contiguously.
+  coverage_.resize(pixels);
+  for (std::size_t i = 0; i < pixels; ++i) coverage_[i] = fill_[i * 4 + 3];
   const float alpha = static_cast<float>(color.alphaFloat());
   const double product = size * quality;
   const int iterations = std::isfinite(product) && product >= 1 ? static_cast<int>(product) : 1;
@@ -85,7 +90,7 @@ void Painter::stamp(double dx, double dy, float alpha) {
                             fx * fy * alpha};
   auto coverage = [&](int x, int y) -> float {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0.0f;
-    return fill_[(static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)) * 4 + 3];
+    return coverage_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
   };
   const bool whole = fx == 0 && fy == 0;
   for (int y = 0; y < height_; ++y) {
@@ -93,11 +98,11 @@ void Painter::stamp(double dx, double dy, float alpha) {
     const int sourceY = y + oy;
     if (whole) {
       if (sourceY < 0 || sourceY >= height_) continue;
-      const float* row = fill_.data() + static_cast<std::size_t>(sourceY) * width_ * 4 + 3;
+      const float* row = coverage_.data() + static_cast<std::size_t>(sourceY) * width_;
       const int first = std::max(0, -ox);
       const int last = std::min(width_, width_ - ox);
       for (int x = first; x < last; ++x) {
-        const float s = row[static_cast<std::ptrdiff_t>(x + ox) * 4] * alpha;
+        const float s = row[x + ox] * alpha;
         out[x] = s + out[x] * (1 - s);
       }
       continue;
@@ -121,7 +126,7 @@ void Painter::writeTo(gfx::Bitmap& bitmap) const {
   const int width = std::min(width_, bitmap.width());
   const int height = std::min(height_, bitmap.height());
   auto toByte = [](float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
   };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

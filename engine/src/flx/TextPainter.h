@@ -37,6 +37,8 @@ class Painter {
   int height_;
   /// Premultiplied RGBA of the glyphs.
   std::vector<float> fill_;
+  /// The glyphs' alpha alone, read by the stamps.
+  std::vector<float> coverage_;
   /// Coverage of the border layer (its colour is borderColor_).
   std::vector<float> border_;
   Color borderColor_;

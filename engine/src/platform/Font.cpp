@@ -55,17 +55,21 @@ GlyphCoverage Font::render(std::string_view utf8) const {
   const std::string run(utf8);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, run.c_str(), SDL_Color{255, 255, 255, 255});
   if (rendered == nullptr) return coverage;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rendered);
+  // The blended renderer hands back ARGB8888; anything else is converted.
+  SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? rendered
+                          : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb != rendered) SDL_FreeSurface(rendered);
   if (argb == nullptr) return coverage;
   coverage.width = argb->w;
   coverage.height = argb->h;
   coverage.alpha.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    std::uint8_t* out = coverage.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    std::uint8_t* out =
+        coverage.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w);
     for (int x = 0; x < argb->w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24);
   }
   SDL_UnlockSurface(argb);
