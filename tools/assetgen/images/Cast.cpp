@@ -65,7 +65,7 @@ Extent extentOf(Cast cast) {
     case Cast::boyFlame: return {104, 82};
     case Cast::dancer:
     case Cast::dancerDark:
-    case Cast::dancerFlame: return {104, 66};
+    case Cast::dancerFlame: return {132, 70};  // smaller than the singers: she sits back on her seat
     default: return {100, 82};
   }
 }

@@ -724,7 +724,13 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, doub
     glow(cr, 0, -50, 70, Color::hex(0xFFFFFF, 0.55 * p.glowAmount));
     cairo_restore(cr);
   }
-  if (look.body != Body::seated) {
+  if (look.body == Body::robe) {
+    // conjurers hover: a fizz of light under the hem instead of a shadow
+    cairo_save(cr);
+    cairo_scale(cr, 1, 0.2);
+    glow(cr, 0, 0, 22 * look.bulk, tone(look.accent, p).withAlpha(0.55));
+    cairo_restore(cr);
+  } else if (look.body != Body::seated) {
     ellipsePath(cr, 0, -0.5, 20 * look.bulk, 2.6);
     paintFlat(cr, Color::hex(0x000000, 0.18), 0);
   }

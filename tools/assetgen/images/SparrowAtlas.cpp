@@ -57,10 +57,10 @@ void SparrowAtlas::frame(const std::string& name, const std::string& pose, int w
     }
     poses_[pose] = drawings_.size() - 1;
   }
-  frame(name, pose);
+  reuse(name, pose);
 }
 
-void SparrowAtlas::frame(const std::string& name, const std::string& pose) {
+void SparrowAtlas::reuse(const std::string& name, const std::string& pose) {
   auto it = poses_.find(pose);
   if (it == poses_.end()) throw rt::Error("atlas " + key_ + ": frame " + name + " uses the undrawn pose " + pose);
   frames_.push_back({name, it->second});

@@ -25,13 +25,13 @@ class SparrowAtlas {
   /// pose draws it on a fresh `width` x `height` canvas; later uses share the
   /// same rectangle, which keeps repeated poses free.
   void frame(const std::string& name, const std::string& pose, int width, int height, const DrawFn& draw);
-  bool hasPose(const std::string& pose) const { return poses_.count(pose) != 0; }
-  /// Reuses an already drawn pose.
-  void frame(const std::string& name, const std::string& pose);
 
   void write(const Output& out);
 
  private:
+  bool hasPose(const std::string& pose) const { return poses_.count(pose) != 0; }
+  void reuse(const std::string& name, const std::string& pose);
+
   struct Drawing {
     Canvas pixels;  // trimmed
     int canvasWidth, canvasHeight;
