@@ -148,6 +148,7 @@ void Text::clearFormats() {
 int Text::numLines() const { return static_cast<int>(lines_.size()); }
 
 void Text::reloadFont() {
+  if (destroyed()) return;
   int style = platform::Font::NORMAL;
   if (bold_) style |= platform::Font::BOLD;
   if (italic_) style |= platform::Font::ITALIC;
@@ -157,6 +158,7 @@ void Text::reloadFont() {
 
 void Text::layout() {
   pixelsStale_ = true;
+  if (destroyed()) return;  // its graphic is gone for good
   const int lineHeight = loadedFont_ ? loadedFont_->lineHeight() : 0;
   const bool wraps = wordWrap_ && !autoSize_ && fieldWidth_ > 0;
   const int wrapWidth = wraps ? std::max(1, static_cast<int>(fieldWidth_) - 2 * kGutter) : 0;
@@ -239,7 +241,7 @@ void Text::paint() {
 }
 
 void Text::draw() {
-  drawFrame();
+  if (exists && visible) drawFrame();
   Sprite::draw();
 }
 
