@@ -39,30 +39,22 @@ SparrowAtlas::SparrowAtlas(std::string key, bool trim) : key_(std::move(key)), t
 
 void SparrowAtlas::frame(const std::string& name, const std::string& pose, int width, int height,
                          const DrawFn& draw) {
-  if (!hasPose(pose)) {
+  auto it = poses_.find(pose);
+  if (it == poses_.end()) {
     Canvas full(width, height);
     draw(full);
-    int tx = 0, ty = 0;
     if (trim_) {
       PixelBox box = full.opaqueBox();
       if (box.empty()) box = {0, 0, 1, 1};
       Canvas cropped(box.width, box.height);
       cairo_set_source_surface(cropped.cr(), full.surface(), -box.x, -box.y);
       cairo_paint(cropped.cr());
-      tx = box.x;
-      ty = box.y;
-      drawings_.push_back({std::move(cropped), width, height, tx, ty});
+      drawings_.push_back({std::move(cropped), width, height, box.x, box.y});
     } else {
       drawings_.push_back({std::move(full), width, height, 0, 0});
     }
-    poses_[pose] = drawings_.size() - 1;
+    it = poses_.emplace(pose, drawings_.size() - 1).first;
   }
-  reuse(name, pose);
-}
-
-void SparrowAtlas::reuse(const std::string& name, const std::string& pose) {
-  auto it = poses_.find(pose);
-  if (it == poses_.end()) throw rt::Error("atlas " + key_ + ": frame " + name + " uses the undrawn pose " + pose);
   frames_.push_back({name, it->second});
 }
 

@@ -29,8 +29,6 @@ class SparrowAtlas {
   void write(const Output& out);
 
  private:
-  bool hasPose(const std::string& pose) const { return poses_.count(pose) != 0; }
-  void reuse(const std::string& name, const std::string& pose);
 
   struct Drawing {
     Canvas pixels;  // trimmed
