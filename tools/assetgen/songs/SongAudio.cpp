@@ -67,7 +67,8 @@ audio::StereoBuffer renderVoices(const SongInfo& song, const SongScore& score) {
     out.mix(static_cast<long>(audio::framesOf(note.step * stepSeconds)), sung, note.harmony ? 0.55f : 0.9f, pan);
     if (!note.harmony) previous[who] = &note;
   }
-  out.master(0.8f);
+  // A little under the band's peak: the singers lead without drowning it.
+  out.master(0.7f);
   return out;
 }
 
