@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flx/Text.h"
@@ -12,6 +14,7 @@
 #include "platform/AssetLibrary.h"
 #include "platform/Font.h"
 #include "platform/FontRegistry.h"
+#include "src/flx/TextPainter.h"
 #include "testkit/Harness.h"
 
 namespace {
@@ -178,6 +181,47 @@ TEST_F(TextTest, OutlineMatchesTheGoldenImage) {
 
   // The border sits outside the glyphs and is black; the glyphs stay white.
   EXPECT_EQ(strongestPixel(actual, 0, 3) & 0x00FFFFFF, 0u) << "left edge: border only";
+}
+
+TEST(TextBorderTest, StampsFollowTheStyleStepsAndQuality) {
+  // One opaque glyph pixel at (6, 6); which pixels around it get border?
+  struct Case {
+    const char* what;
+    TextBorderStyle style;
+    double size;
+    double quality;
+    std::vector<std::pair<int, int>> bordered;  // offsets from the glyph
+  };
+  const std::vector<std::pair<int, int>> ring1 = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                                  {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+  std::vector<std::pair<int, int>> rings12 = ring1;
+  for (const auto& [dx, dy] : ring1) rings12.emplace_back(2 * dx, 2 * dy);
+  const std::vector<Case> cases = {
+      {"outline 1", TextBorderStyle::OUTLINE, 1, 1, ring1},
+      {"outline 2: two steps", TextBorderStyle::OUTLINE, 2, 1, rings12},
+      {"outline 2 at quality 0.5: one step of 2", TextBorderStyle::OUTLINE, 2, 0.5,
+       {{-2, -2}, {0, -2}, {2, -2}, {-2, 0}, {2, 0}, {-2, 2}, {0, 2}, {2, 2}}},
+      {"fast outline", TextBorderStyle::OUTLINE_FAST, 1, 1, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}},
+      {"shadow", TextBorderStyle::SHADOW, 2, 1, {{1, 1}, {2, 2}}},
+      {"none", TextBorderStyle::NONE, 2, 1, {}},
+  };
+  for (const Case& c : cases) {
+    flx::text::Painter painter(13, 13);
+    painter.addRun({1, 1, {255}}, 6, 6, Color::WHITE);
+    painter.stampBorder(c.style, Color::BLACK, c.size, c.quality);
+    gfx::Bitmap pixels(13, 13);
+    painter.writeTo(pixels);
+    EXPECT_EQ(pixels.getPixel32(6, 6), 0xFFFFFFFFu) << c.what << ": the glyph stays on top";
+    for (int dy = -6; dy <= 6; ++dy) {
+      for (int dx = -6; dx <= 6; ++dx) {
+        if (dx == 0 && dy == 0) continue;
+        const bool expected =
+            std::find(c.bordered.begin(), c.bordered.end(), std::make_pair(dx, dy)) != c.bordered.end();
+        EXPECT_EQ(pixels.getPixel32(6 + dx, 6 + dy), expected ? 0xFF000000u : 0u)
+            << c.what << " at offset " << dx << "," << dy;
+      }
+    }
+  }
 }
 
 TEST_F(TextTest, FontNamesResolveByPathAliasOrFamily) {
