@@ -1,0 +1,34 @@
+#include "QuorvelMenuButton.h"
+
+#include "Paths.h"
+#include "flx/Ease.h"
+#include "flx/VarTween.h"
+
+QuorvelMenuButton::QuorvelMenuButton(double x, double y, const std::string& key, int frameWidth, int frameHeight,
+                                     std::optional<int> id)
+    : flx::Sprite(x, y) {
+  if (id) ID = *id;
+  loadGraphic(Paths::image(key), true, frameWidth, frameHeight);
+  animation.add("selected", {0});
+  animation.add("deselected", {1});
+  animation.play("selected");
+  antialiasing = true;
+}
+
+void QuorvelMenuButton::select(double time) {
+  animation.play("selected");
+  scaleTo(1, time);
+  selected = true;
+}
+
+void QuorvelMenuButton::deselect(double time) {
+  animation.play("deselected");
+  scaleTo(deselScale, time);
+  selected = false;
+}
+
+void QuorvelMenuButton::scaleTo(double scale, double time) {
+  if (tween) tween->cancel();
+  tween = flx::Tween::tween(shared_from_this(), {{"scale.x", scale}, {"scale.y", scale}}, time,
+                            {.ease = flx::Ease::quintOut});
+}
