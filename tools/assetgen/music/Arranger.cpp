@@ -120,8 +120,11 @@ class Arrangement {
       place(start + 1, hit(Drum::Clap), 0.3f, -0.1f);
       place(start + 3, hit(Drum::Clap), 0.3f, -0.1f);
     }
-    const int hatSteps = energy >= 3 ? 1 : 2;
-    for (int step = piece_.groove == 1 && energy < 3 ? 2 : 0; step < 16; step += piece_.groove == 1 && energy < 3 ? 4 : hatSteps) {
+    // Eighth hats, sixteenths in the loud bars; the off-beat groove keeps
+    // only the "and" of each beat until then.
+    const bool offBeatOnly = piece_.groove == 1 && energy < 3;
+    const int every = offBeatOnly ? 4 : energy >= 3 ? 1 : 2;
+    for (int step = offBeatOnly ? 2 : 0; step < 16; step += every) {
       const float accent = (step % 4 == 2 ? 0.2f : 0.13f) + static_cast<float>(random_.signedUnit()) * 0.02f;
       place(start + step * 0.25, hit(hat), accent, 0.3f);
     }
@@ -131,7 +134,7 @@ class Arrangement {
         for (int b = 0; b < 4; ++b) place(start + b + 0.5, hit(Drum::HatOpen), 0.1f, 0.35f);
       }
     }
-    // A fill into the next bar when it gets busier.
+    // A fill into a busier bar and at the end of every eight bars.
     if (piece_.energyOf(bar + 1) > energy || bar % 8 == 7) {
       for (int step = 12; step < 16; ++step) place(start + step * 0.25, hit(snare), 0.25f + 0.06f * (step - 12), 0.0f);
     }
