@@ -9,6 +9,7 @@
 // The filled part moves in numDivisions steps (100 by default) of the bar's
 // length, and percent is a whole number of percent.
 #include <functional>
+#include <utility>
 
 #include "flx/Color.h"
 #include "flx/Sprite.h"

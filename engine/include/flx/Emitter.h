@@ -11,7 +11,7 @@
 //
 // Once every particle has been made, launching reuses them in turn, the
 // oldest launch first, whether or not it is still flying.
-#include <cmath>
+#include <cstddef>
 #include <memory>
 
 #include "flx/G.h"

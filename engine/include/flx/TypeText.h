@@ -11,6 +11,7 @@
 // length grows by int(timer / delay) (clamped to the text) and timer keeps
 // the remainder. Every growth plays one of `sounds`. With autoErase the text
 // is erased again (after waitTime, eraseDelay per character) once typed.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
