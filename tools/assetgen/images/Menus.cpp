@@ -241,14 +241,16 @@ void writeCampaignAssets(const Output& out) {
   atlas.write(out);
 }
 
-/// Paints a drawing as a soft white silhouette: the story band shows its
-/// characters that way.
+/// Paints a drawing as a soft white silhouette, its lines still faintly
+/// showing: the story band shows its characters that way.
 void silhouette(Canvas& target, const std::function<void(cairo_t*)>& draw) {
-  Canvas shape(target.width(), target.height());
-  draw(shape.cr());
   cairo_t* cr = target.cr();
-  setColor(cr, Color::hex(0xFFFFFF));
-  cairo_mask_surface(cr, shape.surface(), 0, 0);
+  draw(cr);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  setColor(cr, colors::white.withAlpha(0.86));
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void writeCampaignCharacters(const Output& out) {
