@@ -16,6 +16,11 @@ TEST(ImageCatalogue, PlainImagesExistWithTheirSizes) {
     EXPECT_EQ(png.width(), img.width);
     EXPECT_EQ(png.height(), img.height);
     EXPECT_FALSE(png.opaqueBox().empty()) << "nothing drawn";
+    if (!img.opaque) continue;
+    int seeThrough = 0;
+    for (int y = 0; y < png.height(); ++y)
+      for (int x = 0; x < png.width(); ++x) seeThrough += png.alphaAt(x, y) < 255;
+    EXPECT_EQ(seeThrough, 0) << "a backdrop lets the screen behind it show";
   }
 }
 

@@ -12,6 +12,7 @@ struct PlainImage {
   std::string path;  // "assets/images/healthBar.png"
   int width, height;
   bool exact;        // game arithmetic depends on the size
+  bool opaque;       // a full-screen backdrop: no see-through pixel
 };
 
 struct GridImage {

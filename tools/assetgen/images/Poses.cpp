@@ -165,8 +165,8 @@ Pose poseFor(Move move, Lane lane, int index, int count, const std::string& vari
       p.glowAmount = 1 - t;
       p.face = up < 1 ? Face::shock : Face::happy;
       p.mic = false;
-      setArm(p.frontArm, 30 + 140 * up, 5 + 170 * up);
-      setArm(p.backArm, -10 - 150 * up, -5 - 170 * up);
+      setArm(p.frontArm, 30 + 85 * up, 5 + 150 * up);
+      setArm(p.backArm, -10 - 140 * up, -5 - 165 * up);
       break;
     }
     case Move::throwCan: {

@@ -36,6 +36,10 @@ const Mood tonicLounge{Color::hex(0xD6FFF4), Color::hex(0x9EE8D6), Color::hex(0x
 /// The mansion hall, designed on a 1400 x 820 board (floor line at 600,
 /// where the characters stand) and stretched to the canvas.
 void mansion(cairo_t* cr, int w, int h, const Mood& m) {
+  // an opaque ground first, so no seam between the painted parts lets
+  // anything through
+  setColor(cr, m.floorFar);
+  cairo_paint(cr);
   cairo_save(cr);
   cairo_scale(cr, w / 1400.0, h / 820.0);
   const double floorY = 600;
@@ -158,6 +162,8 @@ void sodaCan(cairo_t* cr, double x, double y, double w, const Color& c) {
 /// The corner store after dark, lit by the flames outside.
 void store(cairo_t* cr, int w, int h) {
   const double floorY = h * 0.72;
+  setColor(cr, Color::hex(0x6B3A3A));
+  cairo_paint(cr);
   cairo_rectangle(cr, 0, 0, w, floorY);
   cairo_save(cr);
   cairo_clip(cr);
