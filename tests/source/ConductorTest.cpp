@@ -1,0 +1,66 @@
+#include "Conductor.h"
+
+#include <gtest/gtest.h>
+
+#include "source/GameTest.h"
+#include "rt/Json.h"
+
+namespace {
+
+using ConductorTest = GameTest;
+
+rt::Value chart(const char* json) { return rt::parseJson(json, "test chart"); }
+
+}  // namespace
+
+TEST_F(ConductorTest, StartsAt100BeatsPerMinuteAndDerivesTheLengthsOfATempo) {
+  EXPECT_EQ(Conductor::bpm, 100);
+  EXPECT_EQ(Conductor::crochet, 600);
+  EXPECT_EQ(Conductor::stepCrochet, 150);
+  EXPECT_DOUBLE_EQ(Conductor::safeZoneOffset, 133.33333333333334);
+
+  Conductor::changeBPM(120);
+  EXPECT_EQ(Conductor::crochet, 500);
+  EXPECT_EQ(Conductor::stepCrochet, 125);
+}
+
+TEST_F(ConductorTest, TempoMapMarksTheStartOfEachSectionThatChangesTempo) {
+  struct Case {
+    const char* name;
+    const char* chart;
+    std::vector<TempoChange> expected;
+  };
+  const Case cases[] = {
+      {"a change in the second section",
+       R"({"bpm": 150, "notes": [{"lengthInSteps": 16},
+                                 {"lengthInSteps": 16, "changeBPM": true, "bpm": 200},
+                                 {"lengthInSteps": 16}]})",
+       {{16, 1600, 200}}},
+      {"the third section is timed at the second's tempo",
+       R"({"bpm": 150, "notes": [{"lengthInSteps": 16},
+                                 {"lengthInSteps": 8, "changeBPM": true, "bpm": 200},
+                                 {"lengthInSteps": 16, "changeBPM": true, "bpm": 100}]})",
+       {{16, 1600, 200}, {24, 2200, 100}}},
+      {"the same tempo again adds nothing",
+       R"({"bpm": 150, "notes": [{"lengthInSteps": 16, "changeBPM": true, "bpm": 150}]})",
+       {}},
+      {"no change at all", R"({"bpm": 150, "notes": [{"lengthInSteps": 16}, {"lengthInSteps": 16}]})", {}},
+      {"a tempo that is missing or not above zero keeps the current one",
+       R"({"bpm": 150, "notes": [{"lengthInSteps": 16, "changeBPM": true},
+                                 {"lengthInSteps": 16, "changeBPM": true, "bpm": 0},
+                                 {"lengthInSteps": 16, "changeBPM": true, "bpm": -60},
+                                 {"lengthInSteps": 16, "changeBPM": true, "bpm": 300}]})",
+       {{48, 4800, 300}}},
+  };
+  for (const Case& c : cases) {
+    h.clearTraces();
+    Conductor::mapBPMChanges(chart(c.chart));
+    ASSERT_EQ(Conductor::bpmChangeMap.size(), c.expected.size()) << c.name;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(Conductor::bpmChangeMap[i].stepTime, c.expected[i].stepTime) << c.name;
+      EXPECT_DOUBLE_EQ(Conductor::bpmChangeMap[i].songTime, c.expected[i].songTime) << c.name;
+      EXPECT_EQ(Conductor::bpmChangeMap[i].bpm, c.expected[i].bpm) << c.name;
+    }
+    EXPECT_TRUE(h.hasTrace("new BPM map BUDDY [")) << c.name;
+  }
+}

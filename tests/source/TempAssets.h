@@ -1,0 +1,56 @@
+#pragma once
+// A throw-away asset root with its own manifest, installed as the current
+// asset library while it lives.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/Bitmap.h"
+#include "platform/AssetLibrary.h"
+
+class TempAssets {
+ public:
+  struct File {
+    std::string id;
+    std::string type;  // as the manifest names it: TEXT, IMAGE...
+    std::string content;
+  };
+
+  /// Text files as given; IMAGE entries get a 4×2 PNG (their content unused).
+  explicit TempAssets(const std::vector<File>& files) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gamecore-assets-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary asset root");
+    root_ = pattern;
+    std::string manifest = R"({"format": 1, "assets": [)";
+    for (const File& file : files) {
+      const std::filesystem::path path = root_ / file.id;
+      std::filesystem::create_directories(path.parent_path());
+      if (file.type == "IMAGE") {
+        gfx::Bitmap(4, 2, 0xFF336699).savePng(path.string());
+      } else {
+        std::ofstream(path, std::ios::binary) << file.content;
+      }
+      if (manifest.back() == '}') manifest += ",";
+      manifest += R"({"id": ")" + file.id + R"(", "path": ")" + file.id + R"(", "type": ")" + file.type + R"("})";
+    }
+    std::filesystem::create_directories(root_ / "manifest");
+    std::ofstream(root_ / "manifest/default.json") << manifest << "]}";
+    library_ = std::make_unique<platform::AssetLibrary>(root_);
+    previous_ = platform::AssetLibrary::setCurrent(library_.get());
+  }
+  TempAssets(const TempAssets&) = delete;
+  TempAssets& operator=(const TempAssets&) = delete;
+  ~TempAssets() {
+    platform::AssetLibrary::setCurrent(previous_);
+    std::filesystem::remove_all(root_);
+  }
+
+ private:
+  std::filesystem::path root_;
+  std::unique_ptr<platform::AssetLibrary> library_;
+  platform::AssetLibrary* previous_ = nullptr;
+};
