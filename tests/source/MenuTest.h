@@ -1,0 +1,61 @@
+#pragma once
+// The shape of a front-end screen test: the game-core fixture, the shared
+// front-end statics at their start values, player one's controls bound from
+// the default keys, and screens entered through the engine's own switch.
+#include <memory>
+#include <vector>
+
+#include "FrontEndFlags.h"
+#include "GameTest.h"
+#include "PlayerSettings.h"
+#include "UIStateExt.h"
+#include "config/KeyBinds.h"
+#include "flx/SoundFrontEnd.h"
+#include "transition/data/SodaIn.h"
+#include "transition/data/SodaOut.h"
+
+class MenuTest : public GameTest {
+ protected:
+  MenuTest() {
+    FrontEndFlags::reset(h.engine().random());
+    config::KeyBinds::keyCheck();
+    PlayerSettings::init();
+  }
+  ~MenuTest() override { FrontEndFlags::reset(h.engine().random()); }
+
+  /// The soda-can pair that start-up installs for every screen.
+  static void useDefaultTransitions() {
+    UIStateExt::defaultTransIn = [](const std::vector<double>& args) {
+      return std::make_shared<transition::data::SodaIn>(args.at(0));
+    };
+    UIStateExt::defaultTransInArgs = {0.6};
+    UIStateExt::defaultTransOut = [](const std::vector<double>& args) {
+      return std::make_shared<transition::data::SodaOut>(args.at(0));
+    };
+    UIStateExt::defaultTransOutArgs = {0.6};
+  }
+
+  /// Switches to `state` and runs the frame that enters it.
+  template <typename S>
+  std::shared_ptr<S> enter(std::shared_ptr<S> state) {
+    flx::G::switchState(state);
+    h.step();
+    return state;
+  }
+
+  /// Presses a key for one frame, then lets it go.
+  void tap(int key) {
+    h.pressFlxKey(key);
+    h.step();
+    h.releaseFlxKey(key);
+  }
+
+  /// Sounds of the engine's list that are playing now.
+  static int playingSounds() {
+    int count = 0;
+    flx::G::sound().list.forEachAlive([&](const std::shared_ptr<flx::Sound>& sound) {
+      if (sound->playing()) ++count;
+    });
+    return count;
+  }
+};

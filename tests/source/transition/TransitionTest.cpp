@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "source/GameTest.h"
+#include "flx/CameraFrontEnd.h"
+#include "flx/G.h"
+#include "flx/State.h"
+#include "rt/Error.h"
+#include "transition/BasicTransition.h"
+#include "transition/CustomTransition.h"
+#include "transition/data/SodaIn.h"
+#include "transition/data/SodaOut.h"
+#include "transition/data/WeirdBounceIn.h"
+#include "transition/data/WeirdBounceOut.h"
+
+namespace {
+
+using transition::BasicTransition;
+using transition::CustomTransition;
+using namespace transition::data;
+
+class TransitionTest : public GameTest {
+ protected:
+  TransitionTest() {
+    // Steps of 10 ms, so that the moments below fall on whole steps.
+    flx::G::setUpdateFramerate(100);
+    h.step();
+  }
+
+  /// Steps until `seconds` of tween time have passed since the start (the
+  /// step after a transition is started is its first tween update).
+  void stepTo(double seconds) {
+    while (elapsed_ < seconds - 1e-9) {
+      h.step();
+      elapsed_ += h.stepElapsed();
+    }
+  }
+
+  std::shared_ptr<flx::State> next = std::make_shared<flx::State>();
+
+ private:
+  double elapsed_ = 0;
+};
+
+TEST_F(TransitionTest, APlainTransitionEndsInsideTheStart) {
+  auto in = std::make_shared<BasicTransition>();
+  CustomTransition::transition(in, nullptr);
+  EXPECT_FALSE(in->exists);
+  EXPECT_TRUE(flx::G::state()->contains(in));
+  EXPECT_FALSE(h.engine().switchRequested());
+
+  auto out = std::make_shared<BasicTransition>();
+  CustomTransition::transition(out, next);
+  EXPECT_TRUE(h.engine().switchRequested());
+  h.step();
+  EXPECT_EQ(flx::G::state(), next);
+}
+
+TEST_F(TransitionTest, PlaysOnATransparentCameraAboveTheOthersThatNothingElseDrawsOn) {
+  const auto stateCamera = flx::G::camera();
+  auto first = std::make_shared<WeirdBounceOut>(0.6);
+  auto second = std::make_shared<SodaIn>(0.6);
+  CustomTransition::transition(first, next);
+  CustomTransition::transition(second, nullptr);
+
+  const auto& cameras = flx::G::cameras().list();
+  ASSERT_EQ(cameras.size(), 3u);
+  EXPECT_EQ(cameras[0], stateCamera);
+  EXPECT_EQ(first->cameras, flx::CameraList{cameras[1]});
+  EXPECT_EQ(second->cameras, flx::CameraList{cameras[2]});
+  EXPECT_EQ(cameras[1]->bgColor.alpha(), 0);
+  EXPECT_EQ(flx::G::cameras().defaults(), flx::CameraList{stateCamera});
+  h.step();
+  EXPECT_EQ(first->blockThing->cameras, first->cameras);
+  EXPECT_EQ(second->soda->cameras, second->cameras);
+}
+
+TEST_F(TransitionTest, AMissingEffectIsAnError) {
+  EXPECT_THROW(CustomTransition::transition(nullptr, next), rt::Error);
+}
+
+struct Moment {
+  double at;       // seconds since the start
+  double value;    // the watched field then
+  bool finished;   // destroyed (in), or the switch requested or made (out)
+};
+
+struct Timeline {
+  const char* name;
+  std::function<std::shared_ptr<BasicTransition>()> make;
+  bool out;
+  std::function<double(BasicTransition&)> watch;
+  std::vector<Moment> moments;
+};
+
+void PrintTo(const Timeline& timeline, std::ostream* out) { *out << timeline.name; }
+
+class TransitionTimeline : public TransitionTest, public ::testing::WithParamInterface<Timeline> {};
+
+TEST_P(TransitionTimeline, FollowsItsTimeline) {
+  const Timeline& timeline = GetParam();
+  auto effect = timeline.make();
+  CustomTransition::transition(effect, timeline.out ? next : nullptr);
+  for (const Moment& moment : timeline.moments) {
+    stepTo(moment.at);
+    SCOPED_TRACE(moment.at);
+    EXPECT_NEAR(timeline.watch(*effect), moment.value, 0.02);
+    if (timeline.out) {
+      EXPECT_EQ(h.engine().switchRequested() || flx::G::state() == next, moment.finished);
+    } else {
+      EXPECT_EQ(!effect->exists, moment.finished);
+    }
+  }
+}
+
+double panelAlpha(BasicTransition& effect) {
+  if (auto* in = dynamic_cast<SodaIn*>(&effect)) return in->blockThing->alpha();
+  return dynamic_cast<SodaOut&>(effect).blockThing->alpha();
+}
+double sodaScale(BasicTransition& effect) {
+  if (auto* in = dynamic_cast<SodaIn*>(&effect)) return in->soda->scale.x;
+  return dynamic_cast<SodaOut&>(effect).soda->scale.x;
+}
+double panelX(BasicTransition& effect) {
+  if (auto* in = dynamic_cast<WeirdBounceIn*>(&effect)) return in->blockThing->x;
+  return dynamic_cast<WeirdBounceOut&>(effect).blockThing->x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, TransitionTimeline,
+    ::testing::Values(
+        // The panel is gone after the first sixth; the can zooms on to 32.
+        Timeline{"SodaInPanel", [] { return std::make_shared<SodaIn>(0.6); }, false, panelAlpha,
+                 {{0, 1, false}, {0.05, 0.5, false}, {0.11, 0, false}, {0.59, 0, false}, {0.61, 0, true}}},
+        Timeline{"SodaInZoom", [] { return std::make_shared<SodaIn>(0.6); }, false, sodaScale,
+                 {{0, 0.214, false}, {0.3, 0.214 + (32 - 0.214) * std::pow(0.5, 4), false}, {0.61, 32, true}}},
+        // The panel stays clear until the last sixth and is black at the switch.
+        Timeline{"SodaOutPanel", [] { return std::make_shared<SodaOut>(0.6); }, true, panelAlpha,
+                 {{0.1, 0, false}, {0.49, 0, false}, {0.55, 0.5, false}, {0.59, 0.9, false}, {0.61, 1, true}}},
+        Timeline{"SodaOutZoom", [] { return std::make_shared<SodaOut>(0.6); }, true, sodaScale,
+                 {{0, 32, false}, {0.3, 32 + (0.214 - 32) * (1 - std::pow(0.5, 4)), false}, {0.61, 0.214, true}}},
+        // Holds for 0.2 s, then slides off to the left: 0.8 s in all.
+        Timeline{"WeirdBounceIn", [] { return std::make_shared<WeirdBounceIn>(0.6); }, false, panelX,
+                 {{0, 0, false}, {0.19, 0, false}, {0.5, -1280 * (1 - std::pow(0.5, 4)), false},
+                  {0.79, -1280, false}, {0.81, -1280, true}}},
+        Timeline{"WeirdBounceOut", [] { return std::make_shared<WeirdBounceOut>(0.6); }, true, panelX,
+                 {{0, -1280, false}, {0.3, -1280 * std::pow(0.5, 4), false}, {0.59, 0, false}, {0.61, 0, true}}}),
+    [](const ::testing::TestParamInfo<Timeline>& info) { return info.param.name; });
+
+}  // namespace
