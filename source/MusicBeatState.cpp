@@ -3,8 +3,6 @@
 #include "Conductor.h"
 #include "rt/Num.h"
 
-void MusicBeatState::create() { UIStateExt::create(); }
-
 void MusicBeatState::update(double elapsed) {
   everyStep();
   updateCurStep();

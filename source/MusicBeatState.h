@@ -14,7 +14,6 @@ class MusicBeatState : public UIStateExt {
   int curStep = 0;
   int curBeat = 0;
 
-  void create() override;
   /// At most one step event, then the current step and beat, then the
   /// screen's members.
   void update(double elapsed) override;

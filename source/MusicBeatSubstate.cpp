@@ -7,8 +7,6 @@
 
 Controls& MusicBeatSubstate::controls() const { return PlayerSettings::player1Controls(); }
 
-void MusicBeatSubstate::create() { flx::SubState::create(); }
-
 void MusicBeatSubstate::update(double elapsed) {
   everyStep();
   updateCurStep();

@@ -17,7 +17,6 @@ class MusicBeatSubstate : public flx::SubState {
   /// Player 1's controls.
   Controls& controls() const;
 
-  void create() override;
   /// At most one step event, then the current step and beat (song time over
   /// the current step length), then the members.
   void update(double elapsed) override;

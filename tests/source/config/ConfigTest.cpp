@@ -72,13 +72,15 @@ TEST_F(ConfigTest, AFullSlotIsLeftAsItIs) {
 }
 
 TEST_F(ConfigTest, WriteStoresItsArgumentsInOrderFlushesAndReloads) {
-  Config::write(-12.5, "complex", 1.5, 0.5, 2, true, true, 1, false, 3, 4, true);
+  Config::write(-12.5, "complex", 1.5, 0.5, 2, true, false, 1, false, 3, 4, true);
   EXPECT_TRUE(flushed());
   EXPECT_EQ(data()["offset"].asFloat(), -12.5);
   EXPECT_EQ(data()["accuracy"], rt::Value("complex"));
   EXPECT_EQ(data()["healthMultiplier"].asFloat(), 1.5);
   EXPECT_EQ(data()["healthDrainMultiplier"].asFloat(), 0.5);
   EXPECT_EQ(data()["comboType"].asInt(), 2);
+  EXPECT_EQ(data()["downscroll"], rt::Value(true));
+  EXPECT_EQ(data()["noteGlow"], rt::Value(false));
   EXPECT_EQ(data()["ghostTapType"].asInt(), 1);
   EXPECT_EQ(data()["noFpsCap"], rt::Value(false));
   EXPECT_EQ(data()["controllerScheme"].asInt(), 3);
@@ -91,7 +93,7 @@ TEST_F(ConfigTest, WriteStoresItsArgumentsInOrderFlushesAndReloads) {
   EXPECT_EQ(Config::healthDrainMultiplier, 0.5);
   EXPECT_EQ(Config::comboType, 2);
   EXPECT_TRUE(Config::downscroll);
-  EXPECT_TRUE(Config::noteGlow);
+  EXPECT_FALSE(Config::noteGlow);
   EXPECT_EQ(Config::ghostTapType, 1);
   EXPECT_FALSE(Config::noFpsCap);
   EXPECT_EQ(Config::controllerScheme, 3);
