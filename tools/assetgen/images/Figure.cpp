@@ -670,7 +670,8 @@ void skirt(cairo_t* cr, const Look& look, const Pose& p, Point hip) {
   cairo_stroke(cr);
 }
 
-void arm(cairo_t* cr, const Look& look, const Pose& p, Point shoulder, const double angles[2], bool mic, bool can) {
+void arm(cairo_t* cr, const Look& look, const Pose& p, Point shoulder, const double angles[2], bool mic, bool can,
+         bool point = false) {
   const Point elbow = along(shoulder, angles[0], 12.5), hand = along(elbow, angles[1], 11.5);
   const Color sleeve = look.body == Body::bot ? tone(Color::hex(0x9AA4B5), p) : tone(look.top, p);
   limb(cr, shoulder, elbow, hand, sleeve, look.body == Body::bot ? 4.5 : 6.2);
@@ -694,8 +695,15 @@ void arm(cairo_t* cr, const Look& look, const Pose& p, Point shoulder, const dou
     cairo_rectangle(cr, hand.x - 3, hand.y - 6, 6, 3);
     paintFlat(cr, tone(Color::hex(0xF6F2E8), p), 0);
   }
+  const Color skin = look.body == Body::bot ? tone(look.accent.darker(0.2), p) : tone(look.skin, p);
+  if (point) {
+    const Point tip = along(hand, angles[1], 6.5);
+    cairo_move_to(cr, hand.x, hand.y);
+    cairo_line_to(cr, tip.x, tip.y);
+    paintLimb(cr, skin, 2.3, line * 0.8);
+  }
   ellipsePath(cr, hand.x, hand.y, 3.3, 3.3);
-  paintShaded(cr, look.body == Body::bot ? tone(look.accent.darker(0.2), p) : tone(look.skin, p), line);
+  paintShaded(cr, skin, line);
 }
 
 }  // namespace
@@ -759,7 +767,7 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, doub
   cairo_scale(cr, look.headScale, look.headScale);
   headLocal(cr, look, p);
   cairo_restore(cr);
-  arm(cr, look, p, frontShoulder, p.frontArm, false, p.canInFrontHand);
+  arm(cr, look, p, frontShoulder, p.frontArm, false, p.canInFrontHand, p.pointing);
   cairo_restore(cr);
 
   cairo_restore(cr);

@@ -43,6 +43,7 @@ struct Pose {
   double lookX = 1, lookY = 0;  // pupils, -1..1
   bool mic = true;            // holds a microphone in the back hand
   bool canInFrontHand = false;  // a soda can held up
+  bool pointing = false;        // the front hand points a finger along the arm
   double darken = 0;      // 0..1 the miss shade
   double fade = 0;        // 0..1 towards the ghostly death blue
   double glowAmount = 0;  // 0..1 a bright aura (death confirm, magic)

@@ -100,6 +100,7 @@ Pose poseFor(Move move, Lane lane, int index, int count, const std::string& vari
     case Move::sing: {
       const double s = index == 0 ? 1.0 : 0.85;
       singTowards(p, lane, s);
+      p.pointing = true;
       p.face = index == 0 ? Face::singWide : Face::sing;
       p.hairSwing = lane == Lane::left ? 0.6 : -0.6;
       p.flicker = t * 0.5;
