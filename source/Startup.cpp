@@ -1,0 +1,185 @@
+#include "Startup.h"
+
+#include "Highscore.h"
+#include "ImageCache.h"
+#include "Paths.h"
+#include "PlayerSettings.h"
+#include "StoryMenuState.h"
+#include "UIStateExt.h"
+#include "config/CacheSettings.h"
+#include "config/Config.h"
+#include "config/KeyBinds.h"
+#include "flx/Engine.h"
+#include "flx/G.h"
+#include "flx/Keyboard.h"
+#include "flx/KeyCode.h"
+#include "flx/Mouse.h"
+#include "flx/Save.h"
+#include "flx/SoundFrontEnd.h"
+#include "flx/Timer.h"
+#include "platform/Assets.h"
+#include "title/TitleScreen.h"
+#include "transition/data/SodaIn.h"
+#include "transition/data/SodaOut.h"
+
+using flx::G::engine;
+
+const std::array<std::string, 13> Startup::songs = {
+    "Popped", "Fizzed", "Glamour", "Vervain", "Canned",       "Trippin",   "Bubbly",
+    "Shanty", "Tonic",  "Vub",     "Intoxication", "fe", "Flamebrain"};
+
+const std::array<std::string, 13> Startup::characters = {
+    "BOYFRIEND",     "BOYFRIENDbutevil", "store/flameBrainbf", "GF_assets",    "soda/GF_Crate",
+    "GF_evil",       "GF_MDM",           "store/flameBrainGf", "soda/quorvel", "soda/bunga",
+    "Emmi_MDM_Assets", "vub_assets",     "flamegirl"};
+
+const std::array<std::string, 11> Startup::graphics = {
+    "logoBumpin",     "titleBG",         "gfDanceTitle",        "titleEnter",
+    "soda/FIZZ_BG",   "soda/EVIL_BG",    "sodaTransition",      "soda/arcade/bg",
+    "soda/arcade/machine", "soda/tonicBG", "store/store_bg"};
+
+namespace {
+const std::string kStart = "start";
+const std::string kEnd = "end";
+}  // namespace
+
+Startup::Startup() : nextState(std::make_shared<title::TitleScreen>()) {}
+
+void Startup::create() {
+  flx::G::mouse().setVisible(false);
+  flx::G::sound().muteKeys.clear();
+  flx::G::save().bind("data");
+  Highscore::load();
+  config::KeyBinds::keyCheck();
+  PlayerSettings::init();
+  PlayerSettings::player1->controls->loadKeyBinds();
+  config::Config::configCheck();
+
+  UIStateExt::defaultTransIn = [](const std::vector<double>& args) {
+    return std::make_shared<transition::data::SodaIn>(args.at(0));
+  };
+  UIStateExt::defaultTransInArgs = {0.6};
+  UIStateExt::defaultTransOut = [](const std::vector<double>& args) {
+    return std::make_shared<transition::data::SodaOut>(args.at(0));
+  };
+  UIStateExt::defaultTransOutArgs = {0.6};
+
+  rt::Value& data = flx::G::save().data;
+  if (data.get("bastiWeekUnlocked").isNull()) data.set("bastiWeekUnlocked", false);
+  // The saved list is never copied into the static one: only its presence
+  // matters here.
+  if (!data.get("weekUnlocked").isNull()) {
+    auto& weeks = StoryMenuState::weekUnlocked;
+    if (weeks.size() < 4) weeks.insert(weeks.begin(), true);
+    if (!weeks.front()) weeks.front() = true;
+  }
+
+  const rt::Value music = data.get("musicPreload2");
+  const rt::Value characterSheets = music.isNull() ? rt::Value() : data.get("charPreload2");
+  const rt::Value images = characterSheets.isNull() ? rt::Value() : data.get("graphicsPreload2");
+  if (music.isNull() || characterSheets.isNull() || images.isNull()) {
+    openPreloadSettings();
+  } else {
+    songsCached = !music.asBool();
+    charactersCached = !characterSheets.asBool();
+    graphicsCached = !images.asBool();
+  }
+
+  splash = std::make_shared<flx::Sprite>(0, 0);
+  splash->setFrames(Paths::getSparrowAtlas("vantor/mirelSplash"));
+  splash->animation.addByPrefix(kStart, "Splash Start", 24, false);
+  splash->animation.addByPrefix(kEnd, "Splash End", 24, false);
+  add(splash);
+  playSplash(kStart);
+
+  loadingText = std::make_shared<flx::Text>(5, flx::G::height() - 30, 0, "", 24);
+  loadingText->setFormat(Paths::font("vcr"), 24, flx::Color(0xFFFFFFFF), flx::TextAlign::LEFT,
+                         flx::TextBorderStyle::OUTLINE, flx::Color(0xFF000000));
+  add(loadingText);
+
+  std::make_shared<flx::Timer>()->start(1.1, [](flx::Timer&) { flx::G::sound().play(Paths::sound("splashSound")); });
+}
+
+void Startup::update(double elapsed) {
+  // The worker never touches display objects: the line is changed here, in
+  // the frame that first sees its flag.
+  if (!songsCached && songWorker_ && songWorker_->load(std::memory_order_acquire)) {
+    songsCached = true;
+    loadingText->setText("Songs cached...");
+  }
+
+  if (splashAt(kStart) && !cacheStart) {
+    preload();
+    cacheStart = true;
+  }
+
+  if (splashAt(kEnd)) flx::G::switchState(nextState);
+
+  if (songsCached && charactersCached && graphicsCached && splashFinished() && splashAnimation_ != kEnd) {
+    playSplash(kEnd);
+    std::weak_ptr<flx::Text> line = loadingText;
+    std::make_shared<flx::Timer>()->start(0.3, [line](flx::Timer&) {
+      if (auto text = line.lock()) text->setText("Done!");
+    });
+  }
+
+  if (!cacheStart && flx::G::keys().justPressed(flx::Key::ANY)) openPreloadSettings();
+
+  if (startCachingCharacters && !cacheNextImage(characters, charI)) {
+    loadingText->setText("Characters cached...");
+    charactersCached = true;
+    startCachingCharacters = false;
+  }
+
+  if (startCachingGraphics && !cacheNextImage(graphics, gfxI)) {
+    loadingText->setText("Graphics cached...");
+    graphicsCached = true;
+    startCachingGraphics = false;
+  }
+
+  flx::State::update(elapsed);
+}
+
+void Startup::preload() {
+  loadingText->setText("Caching Assets...");
+  if (!songsCached) {
+    songWorker_ = engine().service<BackgroundJobs>().start([&sound = flx::G::sound()] { preloadMusic(sound); });
+  }
+  if (!charactersCached) startCachingCharacters = true;
+  if (!graphicsCached) startCachingGraphics = true;
+}
+
+void Startup::preloadMusic(flx::SoundFrontEnd& sound) {
+  for (const std::string& song : songs) {
+    const std::string inst = Paths::music(song + "_Inst");
+    sound.cache(platform::Assets::exists(inst) ? inst : Paths::music(song));
+  }
+}
+
+void Startup::openPreloadSettings() {
+  config::CacheSettings::noFunMode = true;
+  flx::G::switchState(std::make_shared<config::CacheSettings>());
+  config::CacheSettings::returnLoc = std::make_shared<Startup>();
+}
+
+bool Startup::cacheNextImage(std::span<const std::string> list, int& index) {
+  if (index >= static_cast<int>(list.size())) return false;
+  ImageCache::add(Paths::file(list[static_cast<std::size_t>(index)], "images", "png"));
+  ++index;
+  return true;
+}
+
+bool Startup::splashAt(const std::string& name) const {
+  return splashAnimation_ == name && splashFinished();
+}
+
+bool Startup::splashFinished() const {
+  return !splash->animation.exists(splashAnimation_) || splash->animation.finished();
+}
+
+void Startup::playSplash(const std::string& name) {
+  splashAnimation_ = name;
+  splash->animation.play(name);
+  splash->updateHitbox();
+  splash->screenCenter();
+}

@@ -1,0 +1,97 @@
+#include "config/CacheReload.h"
+
+#include "GPUBitmap.h"
+#include "ImageCache.h"
+#include "Paths.h"
+#include "Startup.h"
+#include "flx/BitmapFrontEnd.h"
+#include "flx/Engine.h"
+#include "flx/G.h"
+#include "flx/Save.h"
+#include "flx/SoundFrontEnd.h"
+#include "flx/Text.h"
+#include "platform/Assets.h"
+
+namespace config {
+
+namespace {
+
+// Graphics and frames nothing holds any more are let go at once, so the
+// memory a dropped cache held is free before it is filled again.
+void releaseUnused() { flx::G::bitmap().clearUnused(); }
+
+}  // namespace
+
+CacheReload::CacheReload(std::shared_ptr<flx::State> nextState) : nextState(std::move(nextState)) {}
+
+void CacheReload::create() {
+  const rt::Value& data = flx::G::save().data;
+  songsCached = !data.get("musicPreload2").asBool();
+  charactersCached = !data.get("charPreload2").asBool();
+  graphicsCached = !data.get("graphicsPreload2").asBool();
+
+  if (doGraphics) {
+    GPUBitmap::disposeAll();
+    ImageCache::cache.clear();
+  } else {
+    charactersCached = true;
+    graphicsCached = true;
+  }
+
+  // The songs are cached under their asset ids, which all start here.
+  if (doMusic) {
+    platform::Assets::clearPrefix("assets/music/");
+  } else {
+    songsCached = true;
+  }
+
+  releaseUnused();
+
+  auto text = std::make_shared<flx::Text>(0, 0, 1280, "LOADING ASSETS...", 64);
+  text->scrollFactor = {0, 0};
+  text->setFormat(Paths::font("vcr"), 64, flx::Color::WHITE, flx::TextAlign::CENTER, flx::TextBorderStyle::OUTLINE,
+                  flx::Color::BLACK);
+  text->setBorderSize(3);
+  text->setBorderQuality(1);
+  text->screenCenter();
+  add(text);
+
+  preload();
+}
+
+void CacheReload::update(double elapsed) {
+  if (!songsCached && songWorker_ && songWorker_->load(std::memory_order_acquire)) songsCached = true;
+
+  if (songsCached && charactersCached && graphicsCached) {
+    releaseUnused();
+    flx::G::switchState(nextState);
+  }
+
+  if (startCachingCharacters && !Startup::cacheNextImage(Startup::characters, charI)) {
+    startCachingCharacters = false;
+    charactersCached = true;
+  }
+
+  if (startCachingGraphics && !Startup::cacheNextImage(Startup::graphics, gfxI)) {
+    startCachingGraphics = false;
+    graphicsCached = true;
+  }
+
+  flx::State::update(elapsed);
+}
+
+void CacheReload::preload() {
+  if (!songsCached) {
+    songWorker_ = flx::G::engine().service<BackgroundJobs>().start(
+        [&sound = flx::G::sound()] { Startup::preloadMusic(sound); });
+  }
+  if (!charactersCached) startCachingCharacters = true;
+  if (!graphicsCached) startCachingGraphics = true;
+}
+
+void CacheReload::resetStatics() {
+  doMusic = true;
+  doGraphics = true;
+}
+
+}  // namespace config

@@ -1,0 +1,46 @@
+#pragma once
+// Applies changed cache switches at once: drops the caches the change
+// affects, fills them again by the new switches while "LOADING ASSETS..."
+// shows, then goes on to the settings menu. Song audio loads on a worker,
+// images one per list per frame.
+#include <memory>
+
+#include "BackgroundJobs.h"
+#include "flx/State.h"
+
+namespace config {
+
+class CacheReload : public flx::State {
+ public:
+  /// Whether the next reload drops and caches again the song audio, and the
+  /// images. Every leave of the cache settings sets both.
+  static inline bool doMusic = true;
+  static inline bool doGraphics = true;
+
+  /// `nextState`: the fresh settings menu to go on to once done.
+  explicit CacheReload(std::shared_ptr<flx::State> nextState);
+
+  std::shared_ptr<flx::State> nextState;
+
+  bool songsCached = false;
+  bool charactersCached = false;
+  bool startCachingCharacters = false;
+  int charI = 0;
+  bool graphicsCached = false;
+  bool startCachingGraphics = false;
+  int gfxI = 0;
+
+  void create() override;
+  void update(double elapsed) override;
+
+  /// Starts caching what is still wanted.
+  void preload();
+
+  /// The statics as at program start.
+  static void resetStatics();
+
+ private:
+  BackgroundJobs::DoneFlag songWorker_;
+};
+
+}  // namespace config

@@ -1,0 +1,167 @@
+#include "config/CacheSettings.h"
+
+#include "ImageCache.h"
+#include "MainMenuState.h"
+#include "Paths.h"
+#include "config/CacheReload.h"
+#include "config/ConfigMenu.h"
+#include "flx/Color.h"
+#include "flx/G.h"
+#include "flx/KeyCode.h"
+#include "flx/Keyboard.h"
+#include "flx/Save.h"
+#include "flx/SoundFrontEnd.h"
+#include "flx/Sprite.h"
+#include "flx/TextFormat.h"
+#include "transition/data/WeirdBounceIn.h"
+#include "transition/data/WeirdBounceOut.h"
+
+namespace config {
+
+namespace {
+
+const std::array<std::string_view, 3> kSaveKeys{"musicPreload2", "charPreload2", "graphicsPreload2"};
+
+void playSound(std::string_view key) { flx::G::sound().play(Paths::sound(key)); }
+
+std::shared_ptr<flx::Text> makeText(double x, double y, double fieldWidth, const std::string& text, int size,
+                                    const std::string& font, flx::TextAlign alignment) {
+  auto made = std::make_shared<flx::Text>(x, y, fieldWidth, text, size);
+  made->scrollFactor = {0, 0};
+  made->setFormat(font, size, flx::Color::WHITE, alignment, flx::TextBorderStyle::OUTLINE, flx::Color::BLACK);
+  return made;
+}
+
+}  // namespace
+
+void CacheSettings::create() {
+  const std::string font = noFunMode ? "VCR OSD Mono" : Paths::font("Grooval-Bold", "otf");
+  const flx::Color tint(noFunMode ? 0xFF303030 : 0xFF9766BE);
+
+  const bool desat2 = MainMenuState::changeBG;
+  const std::string backgroundPath = Paths::file(desat2 ? "menuDesat2" : "menuDesat", "images", "png");
+  auto background = std::make_shared<flx::Sprite>(-80, 0, Paths::cachedImage(backgroundPath));
+  background->scrollFactor = {0, 0};
+  background->setGraphicSize(static_cast<int>(background->width * (desat2 ? 2.1 : 1.18)));
+  background->updateHitbox();
+  background->screenCenter();
+  background->antialiasing = true;
+  background->color = tint;
+  add(background);
+
+  keyTextDisplay = makeText(0, 0, 1280, "", 72, font, flx::TextAlign::CENTER);
+  keyTextDisplay->setBorderSize(3);
+  keyTextDisplay->setBorderQuality(1);
+  add(keyTextDisplay);
+
+  warning = makeText(0, 540, 1280,
+                     "WARNING!\nEnabling this will load a large amount of graphics data to VRAM.\nIf you don't "
+                     "have a decent GPU it might be best to leave this disabled.",
+                     32, Paths::font("vcr"), flx::TextAlign::CENTER);
+  warning->setBorderSize(3);
+  warning->setBorderQuality(1);
+  warning->screenCenter(flx::Axes::X);
+  warning->visible = false;
+  add(warning);
+
+  add(makeText(5, flx::G::height() - 21, 0, "ESCAPE - Back to Menu", 16, "VCR OSD Mono", flx::TextAlign::LEFT));
+
+  const rt::Value& data = flx::G::save().data;
+  bool anyAbsent = false;
+  for (std::string_view key : kSaveKeys) anyAbsent = anyAbsent || data.get(key).isNull();
+  if (anyAbsent) {
+    data.set(kSaveKeys[0], true);
+    data.set(kSaveKeys[1], true);
+    data.set(kSaveKeys[2], false);
+  }
+  for (std::size_t i = 0; i < settings.size(); ++i) settings[i] = data.get(kSaveKeys[i]).asBool();
+  startingSettings = settings;
+
+  textUpdate();
+
+  customTransIn = std::make_shared<transition::data::WeirdBounceIn>(0.6);
+  customTransOut = std::make_shared<transition::data::WeirdBounceOut>(0.6);
+  MusicBeatState::create();
+}
+
+void CacheSettings::update(double elapsed) {
+  if (state == "select") {
+    if (controls().UP_P()) {
+      playSound("scrollMenu");
+      changeItem(-1);
+    }
+    if (controls().DOWN_P()) {
+      playSound("scrollMenu");
+      changeItem(1);
+    }
+    if (controls().ACCEPT() || controls().LEFT_P() || controls().RIGHT_P()) {
+      playSound("scrollMenu");
+      settings[static_cast<std::size_t>(curSelected)] = !settings[static_cast<std::size_t>(curSelected)];
+    } else if (controls().BACK()) {
+      playSound("cancelMenu");
+      quit();
+    }
+  } else if (state != "exiting") {
+    state = "select";
+  }
+
+  // A change made on a gamepad shows with the next key press.
+  if (flx::G::keys().justPressed(flx::Key::ANY)) textUpdate();
+
+  MusicBeatState::update(elapsed);
+}
+
+void CacheSettings::changeItem(int amount) {
+  curSelected += amount;
+  if (curSelected > 2) curSelected = 0;
+  if (curSelected < 0) curSelected = 2;
+  warning->visible = curSelected == 2;
+}
+
+void CacheSettings::textUpdate() {
+  keyTextDisplay->clearFormats();
+  std::string text = "CACHE SETTINGS\n\n";
+  for (int i = 0; i < 3; ++i) {
+    const auto row = static_cast<std::size_t>(i);
+    const int start = static_cast<int>(text.size());
+    text += names[row] + ": " + onOff[settings[row] ? 1 : 0] + "\n";
+    if (i == curSelected) {
+      keyTextDisplay->addFormat(flx::TextFormat(flx::Color(0xFFFFFF00)), start, static_cast<int>(text.size()) - 1);
+    }
+  }
+  keyTextDisplay->setText(text);
+  keyTextDisplay->screenCenter();
+}
+
+void CacheSettings::save() {
+  const rt::Value& data = flx::G::save().data;
+  for (std::size_t i = 0; i < settings.size(); ++i) data.set(kSaveKeys[i], settings[i]);
+  flx::G::save().flush();
+}
+
+void CacheSettings::quit() {
+  state = "exiting";
+  save();
+
+  CacheReload::doMusic = true;
+  CacheReload::doGraphics = true;
+  if (settings != startingSettings && !noFunMode) {
+    CacheReload::doMusic = settings[0] != startingSettings[0];
+    CacheReload::doGraphics = settings[1] != startingSettings[1] || settings[2] != startingSettings[2];
+    returnLoc = std::make_shared<CacheReload>(returnLoc);
+  }
+
+  ConfigMenu::startSong = noFunMode;
+  noFunMode = false;
+
+  // Taken, not kept: a static holding a screen would keep it (and what it
+  // holds) alive past the engine.
+  switchState(std::move(returnLoc));
+}
+
+void CacheSettings::resetStatics() {
+  noFunMode = false;
+  returnLoc = nullptr;
+}
+
+}  // namespace config
