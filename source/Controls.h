@@ -125,8 +125,6 @@ class Controls : public flx::ActionSet {
   /// Gamepad `id` to the menu layout.
   void setMenuControls(int id);
 
-  void update() override { flx::ActionSet::update(); }
-
   static void addKeys(const Action& action, const std::vector<int>& keys, flx::InputState state);
   static void addButtons(const Action& action, const std::vector<int>& buttons, flx::InputState state, int id);
   static void removeKeys(const Action& action, const std::vector<int>& keys);
