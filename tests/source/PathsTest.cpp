@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoolUtil.h"
+#include "backend/null/NullRenderer.h"
 #include "GPUBitmap.h"
 #include "source/GameTest.h"
 #include "ImageCache.h"
@@ -20,6 +21,11 @@ class PathsTest : public GameTest {
   TempAssets assets{{
       {"assets/images/ratings.png", "IMAGE", ""},
       {"assets/images/death/emmi.png", "IMAGE", ""},
+      {"assets/images/arrows.png", "IMAGE", ""},
+      {"assets/images/arrows.xml", "TEXT",
+       R"(<TextureAtlas imagePath="arrows.png"><SubTexture name="left0000" x="0" y="0" width="2" height="2"/>
+          <SubTexture name="down0000" x="2" y="0" width="2" height="2"/></TextureAtlas>)"},
+      {"assets/images/arrows.txt", "TEXT", "left = 0 0 2 2\ndown = 2 0 2 2\nup = 0 0 1 1\n"},
       {"assets/data/lines.txt", "TEXT", "a\r\n  b \n\nc\n"},
       {"assets/data/blank.txt", "TEXT", ""},
       {"assets/data/padded.txt", "TEXT", "\n\t one\t\n\x0b\x0c two  \n \n"},
@@ -64,6 +70,32 @@ TEST_F(PathsTest, AnImageTakesTheCachedGraphicOnceThePathIsCached) {
   EXPECT_FALSE((*graphic)->destroyOnNoUse);
   EXPECT_EQ((*graphic)->width(), 4);
   EXPECT_EQ(pathOf(Paths::image("death/emmi")), "assets/images/death/emmi.png") << "other keys are not affected";
+}
+
+TEST_F(PathsTest, ACachedImageKeepsNoPixelsOnceUploaded) {
+  backend::NullRenderer renderer;
+  h.engine().renderer = &renderer;
+  ImageCache::add("assets/images/ratings.png");
+  h.engine().renderer = nullptr;
+  const auto graphic = ImageCache::get("assets/images/ratings.png");
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_EQ(graphic->pixels(), nullptr);
+  EXPECT_EQ(graphic->width(), 4);
+  EXPECT_FALSE(graphic->disposed());
+}
+
+TEST_F(PathsTest, AtlasesReadTheDescriptionBesideTheImageAndTakeTheCachedImage) {
+  const auto sparrow = Paths::getSparrowAtlas("arrows");
+  const auto packer = Paths::getPackerAtlas("arrows");
+  ASSERT_NE(sparrow, nullptr);
+  ASSERT_NE(packer, nullptr);
+  EXPECT_EQ(sparrow->size(), 2u);
+  EXPECT_EQ(packer->size(), 3u);
+  EXPECT_TRUE(sparrow->indexOf("down0000").has_value());
+
+  ImageCache::add("assets/images/arrows.png");
+  EXPECT_EQ(Paths::getSparrowAtlas("arrows")->parent(), ImageCache::get("assets/images/arrows.png"));
+  EXPECT_EQ(Paths::getPackerAtlas("arrows")->parent(), ImageCache::get("assets/images/arrows.png"));
 }
 
 TEST_F(PathsTest, AMissingImageIsSkippedByTheCache) {
