@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FrontEndFlags.h"
 #include "GameStatics.h"
 #include "InputScript.h"
 #include "Main.h"
@@ -49,6 +50,7 @@ int run(std::span<const std::string_view> args) {
   flx::G::sound().usePreferences(std::make_shared<platform::FileSaveStore>(flx::Save::kCompany, flx::Save::kFile));
 
   initStatics();
+  FrontEndFlags::reset(engine.random());
   Main main(engine, clock, args);
 
   std::optional<InputScript> script;

@@ -1,0 +1,84 @@
+#pragma once
+// The shape of a front-end screen test: the game's statics at their
+// program-start values, a headless harness that starts with the screen
+// under test, saves in memory, and background jobs kept until the test runs
+// them (a fake worker), so caching is stepped frame by frame.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BackgroundJobs.h"
+#include "FrontEndFlags.h"
+#include "GameStatics.h"
+#include "config/CacheReload.h"
+#include "flx/Random.h"
+#include "flx/Save.h"
+#include "platform/MemorySaveStore.h"
+#include "rt/Json.h"
+#include "testkit/Harness.h"
+
+class FrontEndTest : public ::testing::Test {
+ protected:
+  FrontEndTest() { resetStatics(); }
+  ~FrontEndTest() override {
+    harness.reset();
+    resetStatics();
+  }
+
+  /// Starts the harness with `first`; `savedData` (JSON) is what the slot
+  /// "data" holds before the screen binds it.
+  void start(testkit::Harness::StateFactory first, const std::string& savedData = "") {
+    // The old harness goes first: each one restores the engine that was
+    // current when it was made.
+    harness.reset();
+    harness = std::make_unique<testkit::Harness>(std::move(first));
+    if (!savedData.empty()) store().slots[{"", "data"}] = savedData;
+    harness->engine().service<BackgroundJobs>().setRunner(
+        [this](BackgroundJobs::Job job) { pendingJobs.push_back(std::move(job)); });
+  }
+
+  platform::MemorySaveStore& store() {
+    return static_cast<platform::MemorySaveStore&>(*harness->engine().service<flx::Save>().store());
+  }
+  /// The slot "data" as last flushed, or null.
+  rt::Value flushedData() {
+    auto found = store().slots.find({"", "data"});
+    return found == store().slots.end() ? rt::Value() : rt::parseJson(found->second, "data");
+  }
+
+  /// Runs the worker jobs started so far.
+  void runPendingJobs() {
+    auto jobs = std::move(pendingJobs);
+    pendingJobs.clear();
+    for (auto& job : jobs) job();
+  }
+
+  /// Steps until `done` holds (checked after each step); false after
+  /// `maxSteps` without.
+  bool stepUntil(const std::function<bool()>& done, int maxSteps = 2000) {
+    for (int i = 0; i < maxSteps; ++i) {
+      harness->step();
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  template <typename T>
+  T* stateAs() {
+    return dynamic_cast<T*>(harness->engine().state().get());
+  }
+
+  std::unique_ptr<testkit::Harness> harness;
+  std::vector<BackgroundJobs::Job> pendingJobs;
+
+ private:
+  static void resetStatics() {
+    initStatics();
+    flx::Random random(1);
+    FrontEndFlags::reset(random);
+    config::CacheReload::resetStatics();
+  }
+};
