@@ -18,6 +18,7 @@
 #include "gfx/FrameCollection.h"
 #include "gfx/Graphic.h"
 #include "gfx/ImageSource.h"
+#include "gfx/Matrix.h"
 
 namespace flx {
 
@@ -99,6 +100,10 @@ class Sprite : public Object, private AnimationController::FrameSource {
 
   /// Appends this sprite's quad for `camera` as it stands now.
   void drawOn(Camera& camera) const;
+  /// Where the pixels of `shown` (the current frame, or a clip of it) land
+  /// on `camera`'s screen: trim, rotation and the combined flips, then
+  /// origin, scale, angle, position less offset, then the camera.
+  gfx::Matrix drawMatrix(const gfx::Frame& shown, const Camera& camera) const;
 
   TweenField tweenField(std::string_view name) override;
 

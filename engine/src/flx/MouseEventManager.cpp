@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "flx/Camera.h"
 #include "flx/CameraFrontEnd.h"
@@ -17,22 +16,11 @@ namespace flx {
 namespace {
 
 // Where a screen point falls in the pixels of the sprite's current frame
-// region, by undoing the transform the sprite draws with (as Sprite::drawOn
-// builds it); false when it cannot be undone (a scale of 0).
+// region, by undoing the transform the sprite draws with; false when it
+// cannot be undone (a scale of 0).
 bool regionPixel(const Sprite& sprite, const gfx::Frame& frame, const Camera& camera, gfx::Point screen,
                  gfx::Point& pixel) {
-  bool flipX = sprite.flipX != frame.flipX;
-  bool flipY = sprite.flipY != frame.flipY;
-  if (const Animation* playing = sprite.animation.curAnim()) {
-    flipX = flipX != playing->flipX;
-    flipY = flipY != playing->flipY;
-  }
-  gfx::Matrix m = frame.matrix(flipX, flipY);
-  m.translate(-sprite.origin.x, -sprite.origin.y).scale(sprite.scale.x, sprite.scale.y);
-  if (sprite.angle != 0) m.rotate(sprite.angle * std::numbers::pi / 180);
-  const Point at = sprite.getScreenPosition(&camera);
-  m.translate(sprite.origin.x + at.x - sprite.offset.x, sprite.origin.y + at.y - sprite.offset.y);
-  m.concat(camera.transform());
+  const gfx::Matrix m = sprite.drawMatrix(frame, camera);
   const double det = m.a * m.d - m.b * m.c;
   if (det == 0 || !std::isfinite(det)) return false;
   const double dx = screen.x - m.tx, dy = screen.y - m.ty;

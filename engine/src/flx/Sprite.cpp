@@ -128,23 +128,7 @@ void Sprite::drawOn(Camera& camera) const {
   }
   if (shown->frame.empty()) return;
 
-  bool drawFlipX = flipX != current->flipX;
-  bool drawFlipY = flipY != current->flipY;
-  if (const Animation* playing = animation.curAnim()) {
-    drawFlipX = drawFlipX != playing->flipX;
-    drawFlipY = drawFlipY != playing->flipY;
-  }
-
-  // Region pixels → source box (trim, rotation, flips) → about the origin:
-  // scale, then rotate clockwise → onto the screen position less the offset
-  // → through the camera.
-  gfx::Matrix m = shown->matrix(drawFlipX, drawFlipY);
-  m.translate(-origin.x, -origin.y).scale(scale.x, scale.y);
-  if (angle != 0) m.rotate(angle * std::numbers::pi / 180);
-  const Point screen = getScreenPosition(&camera);
-  m.translate(origin.x + screen.x - offset.x, origin.y + screen.y - offset.y);
-  m.concat(camera.transform());
-
+  const gfx::Matrix m = drawMatrix(*shown, camera);
   const gfx::Rect& region = shown->frame;
   const double corners[4][2] = {{0, 0}, {region.width, 0}, {region.width, region.height},
                                 {0, region.height}};
@@ -169,6 +153,26 @@ void Sprite::drawOn(Camera& camera) const {
                static_cast<float>((region.y + corners[i][1]) / textureHeight)};
   }
   camera.drawQuads(source, quad, blend, antialiasing);
+}
+
+gfx::Matrix Sprite::drawMatrix(const gfx::Frame& shown, const Camera& camera) const {
+  bool drawFlipX = flipX != shown.flipX;
+  bool drawFlipY = flipY != shown.flipY;
+  if (const Animation* playing = animation.curAnim()) {
+    drawFlipX = drawFlipX != playing->flipX;
+    drawFlipY = drawFlipY != playing->flipY;
+  }
+
+  // Region pixels → source box (trim, rotation, flips) → about the origin:
+  // scale, then rotate clockwise → onto the screen position less the offset
+  // → through the camera.
+  gfx::Matrix m = shown.matrix(drawFlipX, drawFlipY);
+  m.translate(-origin.x, -origin.y).scale(scale.x, scale.y);
+  if (angle != 0) m.rotate(angle * std::numbers::pi / 180);
+  const Point screen = getScreenPosition(&camera);
+  m.translate(origin.x + screen.x - offset.x, origin.y + screen.y - offset.y);
+  m.concat(camera.transform());
+  return m;
 }
 
 void Sprite::destroy() {
