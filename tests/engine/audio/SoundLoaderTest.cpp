@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "OggFixture.h"
-#include "TraceCapture.h"
+#include "support/TraceCapture.h"
 #include "audio/OggDecoder.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST(SoundLoader, DamagedDataIsTracedWithItsSourceAndPlaysAsSilence) {
   };
   for (const auto& c : cases) {
     for (bool streamed : {false, true}) {
-      audiotest::TraceCapture traces;
+      testsupport::TraceCapture traces;
       auto buffer = audio::decodeSound(std::string("bad/") + c.name + ".ogg", c.bytes, streamed);
       const std::int64_t frames = playable(*buffer);  // a stream's damage shows as it plays
       const std::string lines = traces.all();
@@ -109,7 +109,7 @@ TEST(SoundLoader, DamagedDataIsTracedWithItsSourceAndPlaysAsSilence) {
 }
 
 TEST(SoundLoader, AMissingFileIsTracedAndSilent) {
-  audiotest::TraceCapture traces;
+  testsupport::TraceCapture traces;
   auto buffer = audio::loadSound("assets/sounds/none-such.ogg", false);
   EXPECT_EQ(buffer->frames(), 0);
   EXPECT_THAT(traces.all(), HasSubstr("sound assets/sounds/none-such.ogg: the file cannot be opened"));

@@ -6,7 +6,7 @@
 #include "platform/FileSaveStore.h"
 #include "platform/MemorySaveStore.h"
 #include "rt/Json.h"
-#include "rt/Trace.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +22,8 @@ namespace {
 
 class SaveTest : public ::testing::Test {
  protected:
-  void SetUp() override { oldSink_ = rt::setTraceSink([this](const std::string& l) { traces.push_back(l); }); }
-  void TearDown() override { rt::setTraceSink(oldSink_); }
-
   std::shared_ptr<platform::MemorySaveStore> memory = std::make_shared<platform::MemorySaveStore>();
-  std::vector<std::string> traces;
-
- private:
-  rt::TraceSink oldSink_;
+  testsupport::TraceCapture traces;
 };
 
 /// Fills a slot with one value of every kind.
@@ -123,8 +117,8 @@ TEST_F(SaveTest, AnUnreadableSlotIsKeptAsideAndStartsEmpty) {
     EXPECT_TRUE(save.data.isObject());
     EXPECT_TRUE(save.data.keys().empty());
     EXPECT_EQ(memory->keptAside.at({"", "data"}), text);
-    ASSERT_FALSE(traces.empty());
-    EXPECT_NE(traces[0].find("memory slot data"), std::string::npos) << traces[0];
+    ASSERT_FALSE(traces.lines().empty());
+    EXPECT_NE(traces.lines()[0].find("memory slot data"), std::string::npos) << traces.lines()[0];
   }
 }
 

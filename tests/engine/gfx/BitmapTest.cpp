@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "TraceCapture.h"
+#include "support/TraceCapture.h"
 #include "gfx/AlphaMask.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST(Bitmap, FilesThatAreNotPngsGiveAnEmptyBitmapAndATrace) {
       {dir.file("cut.png"), "cannot decode"},
   };
   for (const auto& c : cases) {
-    gfxtest::TraceCapture traces;
+    testsupport::TraceCapture traces;
     EXPECT_TRUE(gfx::Bitmap::loadPng(c.path).empty()) << c.path;
     EXPECT_TRUE(traces.has({"image ", c.path, c.trace})) << ::testing::PrintToString(traces.lines());
   }

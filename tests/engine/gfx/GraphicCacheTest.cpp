@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "TraceCapture.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(GraphicCache, ImagesLoadOnceAndMissingOnesShowAPlaceholder) {
   EXPECT_EQ(cache.fromSource(gfx::ImageSource(dir.file("a.png"))), image);
   EXPECT_NE(cache.fromPath(dir.file("a.png"), true), image);
 
-  gfxtest::TraceCapture traces;
+  testsupport::TraceCapture traces;
   auto missing = cache.fromPath(dir.file("gone.png"));
   EXPECT_EQ(missing->width(), 16);
   EXPECT_EQ(missing->height(), 16);
@@ -162,7 +162,7 @@ TEST_F(GraphicCacheAtlas, MissingPiecesGiveNoFramesAndATrace) {
       {dir.file("none.png"), xml, "is missing; no frames"},
   };
   for (const auto& c : cases) {
-    gfxtest::TraceCapture traces;
+    testsupport::TraceCapture traces;
     EXPECT_TRUE(cache.sparrowAtlas(c.image, c.description)->empty()) << c.trace;
     EXPECT_TRUE(traces.has({"atlas ", c.description, c.trace})) << ::testing::PrintToString(traces.lines());
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TraceCapture.h"
+#include "support/TraceCapture.h"
 #include "gfx/GridFrames.h"
 #include "gfx/PackerAtlas.h"
 
@@ -19,7 +19,7 @@ TEST(PackerAtlas, ReadsLinesInOrderAndDropsBadOnes) {
       "short = 1 2 3\n"
       "far = 30 0 8 8\n"
       "last=0 8 16 8";
-  gfxtest::TraceCapture traces;
+  testsupport::TraceCapture traces;
   auto atlas = gfx::parsePackerAtlas(image(32, 16), text, "pack.txt");
   ASSERT_EQ(atlas->size(), 3u);
   EXPECT_EQ((*atlas)[0].name, "walk 1");
@@ -53,7 +53,7 @@ TEST(GridFrames, CutsCellsRowByRow) {
 
 TEST(GridFrames, CellsThatDoNotFitGiveNoFrames) {
   for (auto [fw, fh] : {std::pair{-1, 8}, std::pair{50, 8}, std::pair{8, 30}}) {
-    gfxtest::TraceCapture traces;
+    testsupport::TraceCapture traces;
     EXPECT_TRUE(gfx::makeGridFrames(image(40, 20), fw, fh)->empty()) << fw << "x" << fh;
     EXPECT_TRUE(traces.has({"image sheet.png: no ", "cells fit in the 40x20 image"}));
   }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TraceCapture.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(SparrowAtlas, ReadsPlainTrimmedAndRotatedFramesInDocumentOrder) {
   <SubTexture name="turnedTrim" x="30" y="0" width="8" height="30" rotated="true"
               frameX="-1" frameY="-2" frameWidth="32" frameHeight="12" flipX="true"/>
 </TextureAtlas>)";
-  gfxtest::TraceCapture traces;
+  testsupport::TraceCapture traces;
   auto atlas = gfx::parseSparrowAtlas(image(), xml, "assets/images/sheet.xml");
   EXPECT_TRUE(traces.lines().empty());
   ASSERT_EQ(atlas->size(), 4u);
@@ -61,7 +61,7 @@ TEST(SparrowAtlas, BadDocumentsGiveNoFramesAndSayWhy) {
       {"other root", "<Atlas><SubTexture/></Atlas>", "no TextureAtlas element"},
   };
   for (const auto& c : cases) {
-    gfxtest::TraceCapture traces;
+    testsupport::TraceCapture traces;
     auto atlas = gfx::parseSparrowAtlas(image(), c.xml, "bad.xml");
     EXPECT_TRUE(atlas->empty()) << c.what;
     EXPECT_TRUE(traces.has({"atlas bad.xml: ", c.trace})) << c.what << ": " << ::testing::PrintToString(traces.lines());
@@ -93,7 +93,7 @@ TEST(SparrowAtlas, DropsOnlyTheBadSubTexture) {
                             "<SubTexture " + c.attributes + "/>" +
                             R"(<SubTexture name="c" x="4" y="0" width="4" height="4"/>)" +
                             "</TextureAtlas>";
-    gfxtest::TraceCapture traces;
+    testsupport::TraceCapture traces;
     auto atlas = gfx::parseSparrowAtlas(image(), xml, "sheet.xml");
     ASSERT_EQ(atlas->size(), 2u) << c.what;
     EXPECT_EQ((*atlas)[1].name, "c") << c.what;

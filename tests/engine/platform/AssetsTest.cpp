@@ -9,7 +9,7 @@
 #include "platform/AssetPath.h"
 #include "platform/Assets.h"
 #include "rt/Error.h"
-#include "rt/Trace.h"
+#include "support/TraceCapture.h"
 
 namespace fs = std::filesystem;
 using platform::AssetLibrary;
@@ -17,21 +17,7 @@ using platform::AssetType;
 
 namespace {
 
-class TraceCapture {
- public:
-  TraceCapture() : old_(rt::setTraceSink([this](const std::string& l) { lines.push_back(l); })) {}
-  ~TraceCapture() { rt::setTraceSink(old_); }
-  bool any(const std::string& text) const {
-    for (const auto& l : lines) {
-      if (l.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  rt::TraceSink old_;
-};
+using testsupport::TraceCapture;
 
 class AssetRoot : public ::testing::Test {
  protected:
@@ -90,10 +76,10 @@ TEST(AssetPath, RefusesPathsThatLeaveTheAssetFolders) {
     TraceCapture traces;
     auto resolved = platform::resolveAssetPath("/root", c.id);
     EXPECT_EQ(!resolved, c.refused) << c.id;
-    EXPECT_EQ(traces.lines.size(), c.refused ? 1u : 0u) << c.id;
-    if (c.refused && !traces.lines.empty()) {
+    EXPECT_EQ(traces.lines().size(), c.refused ? 1u : 0u) << c.id;
+    if (c.refused && !traces.lines().empty()) {
       // The trace names the id (up to a NUL it may hold).
-      EXPECT_TRUE(traces.any("\"" + c.id.substr(0, c.id.find('\0')) + "\"")) << traces.lines[0];
+      EXPECT_TRUE(traces.has({"\"" + c.id.substr(0, c.id.find('\0')) + "\""})) << traces.lines()[0];
     }
   }
   EXPECT_EQ(*platform::resolveAssetPath("/root", "assets/x.png"), fs::path("/root/assets/x.png"));
@@ -145,7 +131,7 @@ TEST_F(AssetRoot, DirectFileReadsBypassTheManifestButNotThePathRules) {
   EXPECT_FALSE(library.fileExists("assets/../outside.txt"));
   EXPECT_THROW(library.readFile("assets/../outside.txt"), rt::Error);
   EXPECT_THROW(library.readFile((root / "outside.txt").string()), rt::Error);
-  EXPECT_EQ(traces.lines.size(), 3u);
+  EXPECT_EQ(traces.lines().size(), 3u);
 }
 
 TEST_F(AssetRoot, BadManifestsLeaveTheLibraryUnloaded) {
@@ -168,7 +154,7 @@ TEST_F(AssetRoot, BadManifestsLeaveTheLibraryUnloaded) {
     AssetLibrary library(root);
     EXPECT_FALSE(library.manifest().loaded()) << c.name;
     EXPECT_FALSE(library.exists("assets/sounds/tick.ogg")) << c.name;
-    EXPECT_TRUE(traces.any(c.trace)) << c.name;
+    EXPECT_TRUE(traces.has({c.trace})) << c.name;
     EXPECT_THROW(library.getText("assets/sounds/tick.ogg"), rt::Error) << c.name;
   }
 }
@@ -186,11 +172,11 @@ TEST_F(AssetRoot, BadEntriesAreLeftOutOneTraceEach) {
   TraceCapture traces;
   AssetLibrary library(root);
   EXPECT_TRUE(library.manifest().loaded());
-  EXPECT_EQ(traces.lines.size(), 5u);
-  EXPECT_TRUE(traces.any("\"assets/sounds/gone.ogg\" is listed but its file"));
-  EXPECT_TRUE(traces.any("\"assets/sounds/tick.ogg\" needs a string id, a string path and a type"));
-  EXPECT_TRUE(traces.any("refused asset path \"assets/../outside.ogg\""));
-  EXPECT_TRUE(traces.any("refused asset path \"/etc/passwd\""));
+  EXPECT_EQ(traces.lines().size(), 5u);
+  EXPECT_TRUE(traces.has({"\"assets/sounds/gone.ogg\" is listed but its file"}));
+  EXPECT_TRUE(traces.has({"\"assets/sounds/tick.ogg\" needs a string id, a string path and a type"}));
+  EXPECT_TRUE(traces.has({"refused asset path \"assets/../outside.ogg\""}));
+  EXPECT_TRUE(traces.has({"refused asset path \"/etc/passwd\""}));
   ASSERT_EQ(library.manifest().entries().size(), 1u);
   EXPECT_TRUE(library.exists("assets/sounds/tick.ogg", AssetType::SOUND));
   EXPECT_FALSE(library.exists("assets/sounds/alias.ogg"));
@@ -227,11 +213,11 @@ TEST_F(AssetRoot, SoundsAreCachedUnlessAskedNotTo) {
   EXPECT_FALSE(library.soundCache().has("assets/music/Popped_Inst.ogg"));
   EXPECT_TRUE(library.soundCache().has(id));
 
-  traces.lines.clear();
+  traces.clear();
   auto missing = library.getSound("assets/sounds/none.ogg");
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(missing->frames(), 0);
-  EXPECT_TRUE(traces.any("There is no sound asset with an id of \"assets/sounds/none.ogg\""));
+  EXPECT_TRUE(traces.has({"There is no sound asset with an id of \"assets/sounds/none.ogg\""}));
 }
 
 TEST_F(AssetRoot, ImagesAreDecodedFromListedFilesOnly) {
@@ -245,5 +231,5 @@ TEST_F(AssetRoot, ImagesAreDecodedFromListedFilesOnly) {
   EXPECT_EQ(dot.getPixel32(1, 0), 0xFF112233u);
   TraceCapture traces;
   EXPECT_TRUE(library.getImage("assets/images/other.png").empty());
-  EXPECT_TRUE(traces.any("There is no image asset with an id of \"assets/images/other.png\""));
+  EXPECT_TRUE(traces.has({"There is no image asset with an id of \"assets/images/other.png\""}));
 }

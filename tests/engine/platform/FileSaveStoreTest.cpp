@@ -1,7 +1,7 @@
 #include "platform/FileSaveStore.h"
 
 #include "engine/platform/TempDataHome.h"
-#include "rt/Trace.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,8 @@ namespace {
 
 class FileSaveStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { oldSink_ = rt::setTraceSink([this](const std::string& l) { traces.push_back(l); }); }
-  void TearDown() override { rt::setTraceSink(oldSink_); }
-
   TempDataHome home;
-  std::vector<std::string> traces;
-
- private:
-  rt::TraceSink oldSink_;
+  testsupport::TraceCapture traces;
 };
 
 /// True when `file` lies in `dir` itself, not in a sub-folder or outside.
@@ -47,7 +41,7 @@ TEST_F(FileSaveStoreTest, SlotsLiveUnderTheDataHomeAndRoundTrip) {
   EXPECT_EQ(store.read({"Chart Editor Autosaves", "my-song"}), "{}");
   EXPECT_TRUE(store.erase({"Chart Editor Autosaves", "my-song"}));
   EXPECT_EQ(store.read({"Chart Editor Autosaves", "my-song"}), std::nullopt);
-  EXPECT_TRUE(traces.empty());
+  EXPECT_TRUE(traces.lines().empty());
 }
 
 TEST_F(FileSaveStoreTest, HostileNamesStayInsideTheSaveFolder) {
@@ -104,8 +98,8 @@ TEST_F(FileSaveStoreTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   fs::create_directory(store.slotFile(slot).string() + ".tmp");
   EXPECT_FALSE(store.write(slot, "new"));
   EXPECT_EQ(store.read(slot), "old");
-  ASSERT_FALSE(traces.empty());
-  EXPECT_NE(traces.back().find("data.json.tmp"), std::string::npos) << traces.back();
+  ASSERT_FALSE(traces.lines().empty());
+  EXPECT_NE(traces.lines().back().find("data.json.tmp"), std::string::npos) << traces.lines().back();
 }
 
 TEST_F(FileSaveStoreTest, KeepAsideRenamesToBad) {
@@ -115,6 +109,6 @@ TEST_F(FileSaveStoreTest, KeepAsideRenamesToBad) {
   store.keepAside(slot);
   EXPECT_EQ(store.read(slot), std::nullopt);
   EXPECT_TRUE(fs::exists(store.root() / "data.json.bad"));
-  ASSERT_EQ(traces.size(), 1u);
-  EXPECT_NE(traces[0].find("data.json.bad"), std::string::npos);
+  ASSERT_EQ(traces.lines().size(), 1u);
+  EXPECT_NE(traces.lines()[0].find("data.json.bad"), std::string::npos);
 }

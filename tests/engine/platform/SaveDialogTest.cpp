@@ -1,6 +1,6 @@
 #include "platform/SaveDialog.h"
 
-#include "rt/Trace.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +40,8 @@ class SaveDialogTest : public ::testing::Test {
     fs::current_path(work);
     oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", bin.c_str(), 1);
-    oldSink_ = rt::setTraceSink([this](const std::string& l) {
-      std::lock_guard lock(mutex_);
-      traces.push_back(l);
-    });
   }
   void TearDown() override {
-    rt::setTraceSink(oldSink_);
     setenv("PATH", oldPath_.c_str(), 1);
     fs::current_path(oldCwd_);
     fs::remove_all(dir);
@@ -87,12 +82,11 @@ class SaveDialogTest : public ::testing::Test {
 
   fs::path dir, bin, work;
   std::string outcome;
-  std::vector<std::string> traces;
+  testsupport::TraceCapture traces;
 
  private:
   fs::path oldCwd_;
   std::string oldPath_;
-  rt::TraceSink oldSink_;
   std::mutex mutex_;
   std::condition_variable cv_;
   std::deque<SaveDialog::Task> posted_;
@@ -114,8 +108,8 @@ TEST_F(SaveDialogTest, WithoutZenityTheTextGoesToTheDefaultNameHere) {
     EXPECT_FALSE(dialog.isOpen());
     EXPECT_EQ(outcome, "complete " + (work / file).string());
     EXPECT_EQ(readFile(work / file), "{\"song\":{}}");
-    ASSERT_FALSE(traces.empty());
-    EXPECT_NE(traces.back().find((work / file).string()), std::string::npos) << traces.back();
+    ASSERT_FALSE(traces.lines().empty());
+    EXPECT_NE(traces.lines().back().find((work / file).string()), std::string::npos) << traces.lines().back();
   }
   EXPECT_FALSE(fs::exists(dir / "escape.json"));
 }

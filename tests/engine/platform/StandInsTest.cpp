@@ -3,7 +3,7 @@
 #include "platform/System.h"
 #include "platform/WebLink.h"
 #include "rt/Error.h"
-#include "rt/Trace.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,10 @@ TEST(WebLink, OnlyHttpsAddressesAreOpened) {
   };
   for (auto [url, allowed] : cases) EXPECT_EQ(platform::WebLink::isAllowed(url), allowed) << url;
 
-  std::vector<std::string> lines;
-  auto old = rt::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+  testsupport::TraceCapture traces;
   EXPECT_FALSE(platform::WebLink::open("file:///etc/passwd"));  // refused before anything is started
-  rt::setTraceSink(old);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("file:///etc/passwd"), std::string::npos);
+  ASSERT_EQ(traces.lines().size(), 1u);
+  EXPECT_NE(traces.lines()[0].find("file:///etc/passwd"), std::string::npos);
 }
 
 TEST(System, ExitUnwindsWithTheCode) {

@@ -1,7 +1,7 @@
 #include "rt/Json.h"
 
 #include "rt/Error.h"
-#include "rt/Trace.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,12 +88,10 @@ TEST(Json, FloatsRoundTripInShortestForm) {
 }
 
 TEST(Json, NonFiniteFloatsAreWrittenAsNullWithATrace) {
-  std::vector<std::string> lines;
-  auto old = rt::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+  testsupport::TraceCapture traces;
   std::string text = rt::writeJson(Value::array({NAN, INFINITY, -INFINITY}));
-  rt::setTraceSink(old);
   EXPECT_EQ(text, "[null,null,null]");
-  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_EQ(traces.lines().size(), 3u);
 }
 
 TEST(Json, ARecordContainingItselfIsAnError) {
