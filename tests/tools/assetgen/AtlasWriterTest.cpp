@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-
 #include <pugixml.hpp>
+#include <string>
 
 #include "Job.h"
 #include "images/Canvas.h"

@@ -1,9 +1,8 @@
 #pragma once
 // Reading the generated art back the way the game does: Sparrow XML frames
 // and PNG pixels, relative to the game folder (the tests' working folder).
-#include <pugixml.hpp>
-
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,7 @@ struct Atlas {
 
 /// The opaque pixels of one frame, in the coordinates of its full canvas.
 struct Footprint {
-  int bottom = -1;        // lowest opaque row
+  int bottom = -1;          // lowest opaque row
   double bottomCentre = 0;  // centre of the opaque pixels in the lowest rows
 };
 

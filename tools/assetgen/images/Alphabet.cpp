@@ -21,8 +21,7 @@ struct GlyphStyle {
 const GlyphStyle boldStyle{{"Comfortaa", 66, true}, 68, 60, 5, Color::hex(0xFFFFFF), colors::ink};
 const GlyphStyle plainStyle{{"Comfortaa", 44, true}, 56, 44, 0, Color::hex(0x1B1026), colors::ink};
 
-void glyph(SparrowAtlas& atlas, const std::string& stem, const std::string& text, const GlyphStyle& style,
-           int frames) {
+void glyph(SparrowAtlas& atlas, const std::string& stem, const std::string& text, const GlyphStyle& style, int frames) {
   cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* cr = cairo_create(probe);
   const TextSize size = measureText(cr, text, style.font);

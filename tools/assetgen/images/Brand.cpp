@@ -76,8 +76,7 @@ void drawLogo(cairo_t* cr, double x, double y, double w, double h, double bump) 
   drawBubbles(cr, -300, -240, 600, 300, 18, 0.3, Color::hex(0xBFFCF2));
   cairo_save(cr);
   cairo_rotate(cr, -0.08);
-  letteringInBox(cr, "QUORVEL", {"Comfortaa", 160, true}, -320, -110, 560, 170, Color::hex(0xFFD447), colors::ink,
-                 11);
+  letteringInBox(cr, "QUORVEL", {"Comfortaa", 160, true}, -320, -110, 560, 170, Color::hex(0xFFD447), colors::ink, 11);
   letteringInBox(cr, "soda night sing-off", {"Comfortaa", 60, true}, -250, 70, 420, 70, Color::hex(0x7CF3E0),
                  colors::ink, 6);
   cairo_restore(cr);

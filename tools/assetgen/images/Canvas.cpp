@@ -8,8 +8,7 @@
 
 namespace assetgen::images {
 
-Canvas::Canvas(int width, int height)
-    : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+Canvas::Canvas(int width, int height) : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
 
 Canvas::Canvas(cairo_surface_t* adopted) : surface_(adopted) {
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
@@ -41,7 +40,9 @@ Canvas Canvas::load(const std::filesystem::path& png) {
 }
 
 Canvas::Canvas(Canvas&& o) noexcept
-    : width_(o.width_), height_(o.height_), surface_(std::exchange(o.surface_, nullptr)),
+    : width_(o.width_),
+      height_(o.height_),
+      surface_(std::exchange(o.surface_, nullptr)),
       cr_(std::exchange(o.cr_, nullptr)) {}
 
 Canvas& Canvas::operator=(Canvas&& o) noexcept {
@@ -88,8 +89,7 @@ PixelBox Canvas::opaqueBox() const {
 void Canvas::writePng(const std::filesystem::path& file) const {
   cairo_surface_flush(surface_);
   auto status = cairo_surface_write_to_png(surface_, file.c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw rt::Error("image " + file.string() + ": " + cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS) throw rt::Error("image " + file.string() + ": " + cairo_status_to_string(status));
 }
 
 void drawFitted(cairo_t* cr, const Canvas& src, double x, double y, double w, double h, bool bottomAligned) {

@@ -59,19 +59,25 @@ Extent extentOf(Cast cast) {
   switch (cast) {
     case Cast::conjurer:
     case Cast::conjurerDark:
-    case Cast::conjurerWild: return {128, 90};
-    case Cast::conjurerBig: return {134, 100};
-    case Cast::flameGirl: return {118, 82};
-    case Cast::boyFlame: return {104, 82};
+    case Cast::conjurerWild:
+      return {128, 90};
+    case Cast::conjurerBig:
+      return {134, 100};
+    case Cast::flameGirl:
+      return {118, 82};
+    case Cast::boyFlame:
+      return {104, 82};
     case Cast::dancer:
     case Cast::dancerDark:
-    case Cast::dancerFlame: return {132, 70};  // smaller than the singers: she sits back on her seat
-    default: return {100, 82};
+    case Cast::dancerFlame:
+      return {132, 70};  // smaller than the singers: she sits back on her seat
+    default:
+      return {100, 82};
   }
 }
 
-void drawCast(cairo_t* cr, Cast cast, const Pose& pose, double feetX, double feetY, double boxWidth,
-              double boxHeight, bool mirror, const std::string& prop, bool withSeat) {
+void drawCast(cairo_t* cr, Cast cast, const Pose& pose, double feetX, double feetY, double boxWidth, double boxHeight,
+              bool mirror, const std::string& prop, bool withSeat) {
   const Extent e = extentOf(cast);
   const double height = std::min(boxHeight * 100 / e.up, boxWidth * 100 / e.across);
   if (seated(cast) && withSeat) {

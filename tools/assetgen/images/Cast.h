@@ -21,7 +21,7 @@ Extent extentOf(Cast cast);
 /// its extent fits `boxWidth` x `boxHeight` pixels. `prop` picks the
 /// dancers' seat ("soda" for the crate, anything else the box); busts
 /// leave the seat out.
-void drawCast(cairo_t* cr, Cast cast, const Pose& pose, double feetX, double feetY, double boxWidth,
-              double boxHeight, bool mirror, const std::string& prop = "", bool withSeat = true);
+void drawCast(cairo_t* cr, Cast cast, const Pose& pose, double feetX, double feetY, double boxWidth, double boxHeight,
+              bool mirror, const std::string& prop = "", bool withSeat = true);
 
 }  // namespace assetgen::images

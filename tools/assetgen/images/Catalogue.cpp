@@ -223,7 +223,8 @@ std::vector<PlainImage> makePlainImages() {
       {I + "vantor/offsetBG.png", 1280, 720, true, true},
       {I + "vantor/offsetBG-pixel.png", 214, 120, true, true},
   };
-  for (auto name : names::dialogueBackgrounds) p.push_back({I + "bg/" + std::string(name) + ".png", 1280, 720, true, true});
+  for (auto name : names::dialogueBackgrounds)
+    p.push_back({I + "bg/" + std::string(name) + ".png", 1280, 720, true, true});
   return p;
 }
 
@@ -256,10 +257,11 @@ std::vector<AtlasImage> makeAtlasImages() {
 
   std::vector<AtlasImage> a = {
       {"NOTE_assets",
-       {"purple0", "blue0", "green0", "red0", "Purple Active", "Blue Active", "Green Active", "Red Active",
-        "pruple end hold", "blue hold end", "green hold end", "red hold end", "purple hold piece", "blue hold piece",
-        "green hold piece", "red hold piece", "arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT", "left press",
-        "down press", "up press", "right press", "left confirm", "down confirm", "up confirm", "right confirm"},
+       {"purple0",           "blue0",           "green0",           "red0",           "Purple Active",  "Blue Active",
+        "Green Active",      "Red Active",      "pruple end hold",  "blue hold end",  "green hold end", "red hold end",
+        "purple hold piece", "blue hold piece", "green hold piece", "red hold piece", "arrowLEFT",      "arrowDOWN",
+        "arrowUP",           "arrowRIGHT",      "left press",       "down press",     "up press",       "right press",
+        "left confirm",      "down confirm",    "up confirm",       "right confirm"},
        "arrowLEFT"},
       {"soda/arcade/machine", {""}, ""},
       {"vantor/mirelSplash", {"Splash Start", "Splash End"}, "Splash Start"},
@@ -275,7 +277,8 @@ std::vector<AtlasImage> makeAtlasImages() {
        {"story mode basic", "story mode white", "freeplay basic", "freeplay white", "donate basic", "donate white",
         "options basic", "options white"},
        "story mode basic"},
-      {"campaign_menu_UI_characters", {"BF idle dance white", "BF HEY!!", "GF Dancing Beat WHITE", "em idle"},
+      {"campaign_menu_UI_characters",
+       {"BF idle dance white", "BF HEY!!", "GF Dancing Beat WHITE", "em idle"},
        "BF idle dance white"},
       {"newTextBox", {"Text Box Appear"}, "Text Box Appear"},
       {"speech_bubble_talking", {"Speech Bubble Normal Open", "speech bubble normal"}, "Speech Bubble Normal Open"},

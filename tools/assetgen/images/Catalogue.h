@@ -11,47 +11,75 @@ namespace assetgen::images {
 struct PlainImage {
   std::string path;  // "assets/images/healthBar.png"
   int width, height;
-  bool exact;        // game arithmetic depends on the size
-  bool opaque;       // a full-screen backdrop: no see-through pixel
+  bool exact;   // game arithmetic depends on the size
+  bool opaque;  // a full-screen backdrop: no see-through pixel
 };
 
 struct GridImage {
   std::string path;
   int cellWidth, cellHeight;
-  int cells;         // cells that carry a picture
+  int cells;  // cells that carry a picture
   int columns, rows;
 };
 
 /// A non-character atlas and the prefixes the game asks it for.
 struct AtlasImage {
-  std::string key;   // "NOTE_assets" -> assets/images/NOTE_assets.png/.xml
+  std::string key;  // "NOTE_assets" -> assets/images/NOTE_assets.png/.xml
   std::vector<std::string> prefixes;
   std::string firstPrefix;  // the frame that must come first (fixes the sprite's size)
 };
 
 /// What a group of character frames shows; the figure code turns it into poses.
-enum class Move { idle, sing, miss, hey, die, deadLoop, deadConfirm, attack, scared, throwCan, laugh, dance, cheer, catchCan };
+enum class Move {
+  idle,
+  sing,
+  miss,
+  hey,
+  die,
+  deadLoop,
+  deadConfirm,
+  attack,
+  scared,
+  throwCan,
+  laugh,
+  dance,
+  cheer,
+  catchCan
+};
 enum class Lane { none, left, down, up, right };
 
 struct FrameGroup {
-  std::string prefix;   // as the game asks for it ("BF NOTE UP0")
+  std::string prefix;  // as the game asks for it ("BF NOTE UP0")
   Move move = Move::idle;
   Lane lane = Lane::none;
-  int frames = 1;       // frames named prefix + 0000, 0001, ...
+  int frames = 1;                   // frames named prefix + 0000, 0001, ...
   double offsetX = 0, offsetY = 0;  // the offset the character table stores for it
   bool hasOffset = false;
-  bool indexed = false;     // danced by indices 0..30: frames stem + NNNN + postfix
+  bool indexed = false;  // danced by indices 0..30: frames stem + NNNN + postfix
   std::string postfix;
-  std::string variant;      // prop or costume that tells dance variants apart
+  std::string variant;  // prop or costume that tells dance variants apart
 };
 
-enum class Cast { boy, boyEvil, boyFlame, conjurer, conjurerBig, conjurerDark, conjurerWild, flameGirl, arcadeBot, dancer, dancerDark, dancerFlame };
+enum class Cast {
+  boy,
+  boyEvil,
+  boyFlame,
+  conjurer,
+  conjurerBig,
+  conjurerDark,
+  conjurerWild,
+  flameGirl,
+  arcadeBot,
+  dancer,
+  dancerDark,
+  dancerFlame
+};
 
 struct CharacterSheet {
-  std::string key;      // "BOYFRIEND"
+  std::string key;  // "BOYFRIEND"
   Cast cast;
   int canvasWidth, canvasHeight;
-  double sizeFactor;    // the table's scale (offsets are screen pixels)
+  double sizeFactor;  // the table's scale (offsets are screen pixels)
   bool facesLeft;
   std::vector<FrameGroup> groups;  // the first group is the reference pose
 };

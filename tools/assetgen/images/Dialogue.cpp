@@ -22,9 +22,12 @@ struct Speaker {
   int width, height;  // the canvas; on screen it is about 360 px tall after the sheet's factor
 };
 
-const Speaker speakers[] = {{"bf", Cast::boy, 700, 900},           {"bfevil", Cast::boyEvil, 700, 900},
-                            {"emmy", Cast::conjurer, 900, 1200},   {"emmy2", Cast::conjurerBig, 1080, 1440},
-                            {"emmyevil", Cast::conjurerDark, 900, 1200}, {"gf", Cast::dancer, 640, 800},
+const Speaker speakers[] = {{"bf", Cast::boy, 700, 900},
+                            {"bfevil", Cast::boyEvil, 700, 900},
+                            {"emmy", Cast::conjurer, 900, 1200},
+                            {"emmy2", Cast::conjurerBig, 1080, 1440},
+                            {"emmyevil", Cast::conjurerDark, 900, 1200},
+                            {"gf", Cast::dancer, 640, 800},
                             {"gfmdm", Cast::dancerDark, 1080, 1440}};
 
 /// How a script's expression name reads on the face.
@@ -64,7 +67,8 @@ void writePortrait(const Output& out, const Speaker& s) {
       // A bust: the figure is drawn large with its waist below the canvas,
       // so every expression stands on the canvas's bottom edge.
       const double body = s.height * 1.3;
-      drawCast(c.cr(), s.cast, expression(e.name), s.width * 0.45, s.height + body * 0.3, s.width * 3, body, false, "", false);
+      drawCast(c.cr(), s.cast, expression(e.name), s.width * 0.45, s.height + body * 0.3, s.width * 3, body, false, "",
+               false);
     });
   }
   atlas.write(out);
@@ -75,14 +79,13 @@ void textBoxFrame(cairo_t* cr, double w, double h, double scale, double shimmer)
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -w / 2, -h / 2);
   roundedRectPath(cr, 30, 30, w - 60, h - 60, 60);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  verticalGradient(cr, 30, h - 30, Color::hex(0x2B1838, 0.95), Color::hex(0x140B1F, 0.95));
-  drawBubbles(cr, 30, 30, w - 60, h - 60, 26, shimmer, Color::hex(0xFF4D6D));
-  cairo_restore(cr);
-  setColor(cr, Color::hex(0xFF4D6D));
-  cairo_set_line_width(cr, 14);
-  cairo_stroke(cr);
+  paintInside(
+      cr,
+      [&] {
+        verticalGradient(cr, 30, h - 30, Color::hex(0x2B1838, 0.95), Color::hex(0x140B1F, 0.95));
+        drawBubbles(cr, 30, 30, w - 60, h - 60, 26, shimmer, Color::hex(0xFF4D6D));
+      },
+      Color::hex(0xFF4D6D), 14);
   roundedRectPath(cr, 52, 52, w - 104, h - 104, 44);
   setColor(cr, Color::hex(0xFFD447, 0.7));
   cairo_set_line_width(cr, 4);

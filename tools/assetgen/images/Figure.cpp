@@ -51,23 +51,40 @@ struct Features {
 
 Features featuresOf(Face f) {
   switch (f) {
-    case Face::neutral: return {Eye::open, Mouth::smile, Brow::neutral};
-    case Face::sing: return {Eye::open, Mouth::open, Brow::raised};
-    case Face::singWide: return {Eye::open, Mouth::wide, Brow::raised};
-    case Face::worried: return {Eye::small, Mouth::wavy, Brow::worried};
-    case Face::hurt: return {Eye::squeeze, Mouth::frown, Brow::worried};
-    case Face::happy: return {Eye::happy, Mouth::wide, Brow::raised};
-    case Face::grin: return {Eye::open, Mouth::grin, Brow::angry};
-    case Face::annoyed: return {Eye::half, Mouth::flat, Brow::angry};
-    case Face::sad: return {Eye::open, Mouth::frown, Brow::worried};
-    case Face::shock: return {Eye::wide, Mouth::oh, Brow::raised};
-    case Face::evilGrin: return {Eye::half, Mouth::grin, Brow::angry};
-    case Face::laugh: return {Eye::happy, Mouth::wide, Brow::raised};
-    case Face::closed: return {Eye::closed, Mouth::smile, Brow::neutral};
-    case Face::dead: return {Eye::dead, Mouth::wavy, Brow::none};
-    case Face::smug: return {Eye::half, Mouth::smirk, Brow::raised};
-    case Face::sweat: return {Eye::open, Mouth::wavy, Brow::worried};
-    case Face::bored: return {Eye::half, Mouth::flat, Brow::neutral};
+    case Face::neutral:
+      return {Eye::open, Mouth::smile, Brow::neutral};
+    case Face::sing:
+      return {Eye::open, Mouth::open, Brow::raised};
+    case Face::singWide:
+      return {Eye::open, Mouth::wide, Brow::raised};
+    case Face::worried:
+      return {Eye::small, Mouth::wavy, Brow::worried};
+    case Face::hurt:
+      return {Eye::squeeze, Mouth::frown, Brow::worried};
+    case Face::happy:
+      return {Eye::happy, Mouth::wide, Brow::raised};
+    case Face::grin:
+      return {Eye::open, Mouth::grin, Brow::angry};
+    case Face::annoyed:
+      return {Eye::half, Mouth::flat, Brow::angry};
+    case Face::sad:
+      return {Eye::open, Mouth::frown, Brow::worried};
+    case Face::shock:
+      return {Eye::wide, Mouth::oh, Brow::raised};
+    case Face::evilGrin:
+      return {Eye::half, Mouth::grin, Brow::angry};
+    case Face::laugh:
+      return {Eye::happy, Mouth::wide, Brow::raised};
+    case Face::closed:
+      return {Eye::closed, Mouth::smile, Brow::neutral};
+    case Face::dead:
+      return {Eye::dead, Mouth::wavy, Brow::none};
+    case Face::smug:
+      return {Eye::half, Mouth::smirk, Brow::raised};
+    case Face::sweat:
+      return {Eye::open, Mouth::wavy, Brow::worried};
+    case Face::bored:
+      return {Eye::half, Mouth::flat, Brow::neutral};
   }
   return {Eye::open, Mouth::smile, Brow::neutral};
 }
@@ -168,8 +185,12 @@ void drawMouth(cairo_t* cr, Mouth kind, double x, double y) {
       cairo_set_line_width(cr, 0.9);
       cairo_stroke(cr);
       break;
-    case Mouth::open: openShape(2.6, 3.2); break;
-    case Mouth::wide: openShape(3.8, 4.4); break;
+    case Mouth::open:
+      openShape(2.6, 3.2);
+      break;
+    case Mouth::wide:
+      openShape(3.8, 4.4);
+      break;
     case Mouth::oh:
       ellipsePath(cr, 0, 0.6, 1.6, 2.2);
       paintFlat(cr, inside, 0.8);
@@ -226,10 +247,17 @@ void drawBrow(cairo_t* cr, Brow kind, double x, double y, double sx, bool inner)
   if (kind == Brow::none) return;
   double a = 0, dy = 0;
   switch (kind) {
-    case Brow::raised: dy = -1.2; break;
-    case Brow::worried: a = inner ? -0.35 : 0.35; break;
-    case Brow::angry: a = inner ? 0.4 : -0.4; break;
-    default: break;
+    case Brow::raised:
+      dy = -1.2;
+      break;
+    case Brow::worried:
+      a = inner ? -0.35 : 0.35;
+      break;
+    case Brow::angry:
+      a = inner ? 0.4 : -0.4;
+      break;
+    default:
+      break;
   }
   cairo_save(cr);
   cairo_translate(cr, x, y + dy);
@@ -302,7 +330,8 @@ void backHair(cairo_t* cr, const Look& look, const Pose& p) {
       glow(cr, 0, -20, 30, Color::hex(0xFFB347, 0.25 * (1 - p.darken)));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -359,7 +388,8 @@ void frontHair(cairo_t* cr, const Look& look, const Pose& p) {
       cairo_close_path(cr);
       paintShaded(cr, tone(look.hairShade, p), line);
       break;
-    case Hair::none: break;
+    case Hair::none:
+      break;
   }
 }
 
@@ -401,7 +431,8 @@ void headwear(cairo_t* cr, const Look& look, const Pose& p) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -717,8 +748,7 @@ void drawHead(cairo_t* cr, const Look& look, const Pose& pose, double cx, double
   cairo_restore(cr);
 }
 
-void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, double footY, double height,
-                bool mirror) {
+void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, double footY, double height, bool mirror) {
   cairo_save(cr);
   cairo_translate(cr, footX, footY);
   const double s = height / 100.0;

@@ -5,7 +5,10 @@
 namespace assetgen::images {
 
 GridSheet::GridSheet(int cellWidth, int cellHeight, int columns, int rows)
-    : cellWidth_(cellWidth), cellHeight_(cellHeight), columns_(columns), rows_(rows),
+    : cellWidth_(cellWidth),
+      cellHeight_(cellHeight),
+      columns_(columns),
+      rows_(rows),
       canvas_(cellWidth * columns, cellHeight * rows) {}
 
 void GridSheet::cell(int index, const std::function<void(cairo_t*)>& draw) {

@@ -92,7 +92,9 @@ void ratings(const Output& out) {
     const char* text;
     Color fill;
   };
-  const R rs[] = {{"SICK!", Color::hex(0x5CF2FF)}, {"GOOD", Color::hex(0x7CF27C)}, {"BAD", Color::hex(0xFFB347)},
+  const R rs[] = {{"SICK!", Color::hex(0x5CF2FF)},
+                  {"GOOD", Color::hex(0x7CF27C)},
+                  {"BAD", Color::hex(0xFFB347)},
                   {"UGH", Color::hex(0xB0A8C8)}};
   for (int i = 0; i < 4; ++i)
     sheet.cell(i, [&, i](cairo_t* cr) {
@@ -109,8 +111,8 @@ void numbers(const Output& out) {
   GridSheet sheet(g.cellWidth, g.cellHeight, g.columns, g.rows);
   for (int d = 0; d < 10; ++d)
     sheet.cell(d, [&, d](cairo_t* cr) {
-      sign(cr, std::to_string(d), signFont, 5, 5, g.cellWidth - 10, g.cellHeight - 10, Color::hex(0xFFF3B0), colors::ink,
-           6);
+      sign(cr, std::to_string(d), signFont, 5, 5, g.cellWidth - 10, g.cellHeight - 10, Color::hex(0xFFF3B0),
+           colors::ink, 6);
     });
   sheet.write(out, g.path);
 }
@@ -119,8 +121,8 @@ void icons(const Output& out) {
   const GridImage& g = gridImage(I + "iconGrid.png");
   GridSheet sheet(g.cellWidth, g.cellHeight, g.columns, g.rows);
   // In cell order: three cells (neutral, losing, winning) per face.
-  const Cast casts[] = {Cast::boy, Cast::dancer, Cast::conjurer, Cast::conjurerDark, Cast::boyEvil, Cast::arcadeBot,
-                        Cast::flameGirl};
+  const Cast casts[] = {Cast::boy,     Cast::dancer,    Cast::conjurer, Cast::conjurerDark,
+                        Cast::boyEvil, Cast::arcadeBot, Cast::flameGirl};
   const Face moods[] = {Face::neutral, Face::hurt, Face::grin};
   for (int k = 0; k < 7; ++k)
     for (int m = 0; m < 3; ++m) {
@@ -138,8 +140,7 @@ void icons(const Output& out) {
 void chat(cairo_t* cr, int w, int h, int n) {
   static const char* users[] = {"fizzwizz", "canopener", "vvvvv", "sodapop99"};
   static const char* lines[] = {"vvv vvv vvv!!", "you missed the v", "v? V! vvvvv", "where is the fizz"};
-  static const Color tags[] = {Color::hex(0x5CFFD6), Color::hex(0xFF5C8A), Color::hex(0xFFD447),
-                               Color::hex(0xB35CFF)};
+  static const Color tags[] = {Color::hex(0x5CFFD6), Color::hex(0xFF5C8A), Color::hex(0xFFD447), Color::hex(0xB35CFF)};
   roundedRectPath(cr, 10, 10, w - 20, h - 34, 22);
   paintShaded(cr, Color::hex(0x262238, 0.94), 4, tags[n]);
   cairo_move_to(cr, 60, h - 25);
@@ -167,13 +168,13 @@ void addHudJobs(std::vector<Job>& jobs) {
                     });
                     for (int n = 0; n < 4; ++n)
                       writePlainImage(out, I + "soda/v/thing/s" + std::to_string(n) + ".png",
-                                 [n](cairo_t* cr, int w, int h) { chat(cr, w, h, n); });
+                                      [n](cairo_t* cr, int w, int h) { chat(cr, w, h, n); });
                   }});
   jobs.push_back({"image lane lights", [](const Output& out) {
                     static const char* names[] = {"LEFT", "DOWN", "UP", "RIGHT"};
                     for (int l = 0; l < 4; ++l)
                       writePlainImage(out, I + "lights/" + names[l] + " LIGHT.png",
-                                 [l](cairo_t* cr, int w, int h) { laneLight(cr, w, h, l); });
+                                      [l](cairo_t* cr, int w, int h) { laneLight(cr, w, h, l); });
                     writePlainImage(out, I + "lights/LIGHT.png", wideLight);
                   }});
   jobs.push_back({"image countdown", [](const Output& out) {
@@ -188,7 +189,8 @@ void addHudJobs(std::vector<Job>& jobs) {
                       });
                       writePlainImage(out, I + c.file + "-evil.png", [&](cairo_t* cr, int w, int h) {
                         glow(cr, w / 2.0, h / 2.0, h * 0.6, Color::hex(0xFF2050, 0.35));
-                        sign(cr, c.text, evilFont, 10, 10, w - 20, h - 20, Color::hex(0xC8324F), Color::hex(0x12040C), 10);
+                        sign(cr, c.text, evilFont, 10, 10, w - 20, h - 20, Color::hex(0xC8324F), Color::hex(0x12040C),
+                             10);
                       });
                     }
                   }});

@@ -12,7 +12,7 @@ double laneAngle(int lane) {
 void arrowPath(cairo_t* cr, double cx, double cy, double size, double angle) {
   // Unit shape: a broad head over a short stem; the round joins of the
   // outline give it a soft, toy-like silhouette.
-  static constexpr double pts[][2] = {{0, -0.86}, {0.8, -0.04}, {0.36, -0.04}, {0.36, 0.78},
+  static constexpr double pts[][2] = {{0, -0.86},    {0.8, -0.04},   {0.36, -0.04}, {0.36, 0.78},
                                       {-0.36, 0.78}, {-0.36, -0.04}, {-0.8, -0.04}};
   cairo_save(cr);
   cairo_translate(cr, cx, cy);

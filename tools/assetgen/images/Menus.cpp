@@ -37,15 +37,14 @@ void card(cairo_t* cr, double w, double h, const Color& base, bool selected, con
           const std::function<void(cairo_t*)>& art) {
   const Color c = selected ? base : base.mix(Color::hex(0x4A4A66), 0.45);
   roundedRectPath(cr, 6, 6, w - 12, h - 12, 26);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  verticalGradient(cr, 0, h, c.lighter(0.25), c.darker(0.25));
-  drawBubbles(cr, 0, 0, w, h, 14, 0.2, colors::white.withAlpha(0.6));
-  art(cr);
-  cairo_restore(cr);
-  setColor(cr, selected ? colors::white : colors::ink);
-  cairo_set_line_width(cr, selected ? 8 : 6);
-  cairo_stroke(cr);
+  paintInside(
+      cr,
+      [&] {
+        verticalGradient(cr, 0, h, c.lighter(0.25), c.darker(0.25));
+        drawBubbles(cr, 0, 0, w, h, 14, 0.2, colors::white.withAlpha(0.6));
+        art(cr);
+      },
+      selected ? colors::white : colors::ink, selected ? 8 : 6);
   letteringInBox(cr, title, menuFont, 18, h - 90, w - 36, 70, selected ? Color::hex(0xFFD447) : Color::hex(0xD8D0E8),
                  colors::ink, 6);
 }
@@ -82,18 +81,18 @@ void gear(cairo_t* cr, double cx, double cy, double r, const Color& c) {
 }
 
 void mainMenuButtons(const Output& out) {
-  writeCardSheet(out, I + "menu/storyMode.png", Color::hex(0x8E5BD8), "STORY", [](cairo_t* cr, double w, double h,
-                                                                                     bool sel) {
-    castInBox(cr, Cast::conjurer, cheerful(sel), 20, 40, w - 40, h - 150);
-  });
-  writeCardSheet(out, I + "menu/freeplay.png", Color::hex(0x2BB3A8), "FREEPLAY", [](cairo_t* cr, double w, double h,
-                                                                                     bool sel) {
-    castInBox(cr, Cast::boy, cheerful(sel), 30, 30, w - 60, h - 130);
-  });
-  writeCardSheet(out, I + "menu/settings.png", Color::hex(0xFF7A5C), "SETTINGS", [](cairo_t* cr, double w, double,
-                                                                                     bool sel) {
-    gear(cr, w / 2, 75, 52, sel ? Color::hex(0xFFD447) : Color::hex(0xB8B0C8));
-  });
+  writeCardSheet(out, I + "menu/storyMode.png", Color::hex(0x8E5BD8), "STORY",
+                 [](cairo_t* cr, double w, double h, bool sel) {
+                   castInBox(cr, Cast::conjurer, cheerful(sel), 20, 40, w - 40, h - 150);
+                 });
+  writeCardSheet(out, I + "menu/freeplay.png", Color::hex(0x2BB3A8), "FREEPLAY",
+                 [](cairo_t* cr, double w, double h, bool sel) {
+                   castInBox(cr, Cast::boy, cheerful(sel), 30, 30, w - 60, h - 130);
+                 });
+  writeCardSheet(out, I + "menu/settings.png", Color::hex(0xFF7A5C), "SETTINGS",
+                 [](cairo_t* cr, double w, double, bool sel) {
+                   gear(cr, w / 2, 75, 52, sel ? Color::hex(0xFFD447) : Color::hex(0xB8B0C8));
+                 });
 }
 
 void doodles(const Output& out) {
@@ -177,22 +176,21 @@ void writeMainMenuAtlas(const Output& out) {
     const char* stem;
     const char* text;
   };
-  const Item items[] = {{"story mode", "STORY MODE"}, {"freeplay", "FREEPLAY"}, {"donate", "DONATE"},
-                        {"options", "OPTIONS"}};
+  const Item items[] = {
+      {"story mode", "STORY MODE"}, {"freeplay", "FREEPLAY"}, {"donate", "DONATE"}, {"options", "OPTIONS"}};
   for (const auto& item : items) {
     for (int f = 0; f < 3; ++f)
       atlas.frame(frameName(std::string(item.stem) + " basic", f), std::string(item.stem) + "b" + std::to_string(f),
                   600, 140, [&](Canvas& c) {
                     cairo_translate(c.cr(), 0, f == 1 ? -2 : 0);
-                    letteringInBox(c.cr(), item.text, menuFont, 20, 10, 560, 120, Color::hex(0xFFD447), colors::ink,
-                                   7);
+                    letteringInBox(c.cr(), item.text, menuFont, 20, 10, 560, 120, Color::hex(0xFFD447), colors::ink, 7);
                   });
     for (int f = 0; f < 3; ++f)
       atlas.frame(frameName(std::string(item.stem) + " white", f), std::string(item.stem) + "w" + std::to_string(f),
                   600, 140, [&](Canvas& c) {
                     glow(c.cr(), 300, 70, 300, colors::white.withAlpha(0.25 + 0.1 * f));
-                    letteringInBox(c.cr(), item.text, menuFont, 20, 10, 560, 120, colors::white,
-                                   Color::hex(0xFF5C8A), 7);
+                    letteringInBox(c.cr(), item.text, menuFont, 20, 10, 560, 120, colors::white, Color::hex(0xFF5C8A),
+                                   7);
                   });
   }
   atlas.write(out);
@@ -219,8 +217,8 @@ void writeCampaignAssets(const Output& out) {
     int width;
     Color fill;
   };
-  const Label labels[] = {{"EASY", 220, Color::hex(0x3FE07F)}, {"NORMAL", 320, Color::hex(0xFFD447)},
-                          {"HARD", 220, Color::hex(0xFF4F6D)}};
+  const Label labels[] = {
+      {"EASY", 220, Color::hex(0x3FE07F)}, {"NORMAL", 320, Color::hex(0xFFD447)}, {"HARD", 220, Color::hex(0xFF4F6D)}};
   for (const auto& l : labels)
     atlas.frame(frameName(l.text, 0), l.text, l.width, 70, [&](Canvas& c) {
       letteringInBox(c.cr(), l.text, menuFont, 4, 4, l.width - 8, 62, l.fill, colors::ink, 5);
@@ -294,19 +292,16 @@ void writeCampaignCharacters(const Output& out) {
 void galleryIllustration(cairo_t* cr, int w, int h) {
   // the cast together, a picture framed on the wall
   roundedRectPath(cr, 140, 60, w - 280, h - 120, 30);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  verticalGradient(cr, 60, h - 60, Color::hex(0xFFD6E8), Color::hex(0x9EE8D6));
-  drawBubbles(cr, 140, 60, w - 280, h - 120, 30, 0.7, colors::white);
-  const Cast cast[] = {Cast::conjurer, Cast::dancer, Cast::boy, Cast::flameGirl, Cast::arcadeBot};
-  for (int i = 0; i < 5; ++i) {
-    Pose p = cheerful(true);
-    castInBox(cr, cast[i], p, 170 + i * 190, 140, 180, 480, i == 1 ? "box" : "");
-  }
-  cairo_restore(cr);
-  setColor(cr, Color::hex(0xE8C15A));
-  cairo_set_line_width(cr, 16);
-  cairo_stroke(cr);
+  paintInside(
+      cr,
+      [&] {
+        verticalGradient(cr, 60, h - 60, Color::hex(0xFFD6E8), Color::hex(0x9EE8D6));
+        drawBubbles(cr, 140, 60, w - 280, h - 120, 30, 0.7, colors::white);
+        const Cast cast[] = {Cast::conjurer, Cast::dancer, Cast::boy, Cast::flameGirl, Cast::arcadeBot};
+        for (int i = 0; i < 5; ++i)
+          castInBox(cr, cast[i], cheerful(true), 170 + i * 190, 140, 180, 480, i == 1 ? "box" : "");
+      },
+      Color::hex(0xE8C15A), 16);
 }
 
 void dots(cairo_t* cr, int, int) {
@@ -330,13 +325,11 @@ void addMenuJobs(std::vector<Job>& jobs) {
   jobs.push_back({"image campaign characters", writeCampaignCharacters});
   jobs.push_back({"image menu plain", [](const Output& out) {
                     writePlainImage(out, I + "menu/logo.png",
-                               [](cairo_t* cr, int w, int h) { drawLogo(cr, 0, 0, w, h, 0); });
-                    writePlainImage(out, I + "menu/gradient.png", [](cairo_t* cr, int, int h) {
-                      multiplyGradient(cr, h, Color::hex(0xE0B8FF));
-                    });
-                    writePlainImage(out, I + "menu/story/gradient.png", [](cairo_t* cr, int, int h) {
-                      multiplyGradient(cr, h, Color::hex(0xFFD0A8));
-                    });
+                                    [](cairo_t* cr, int w, int h) { drawLogo(cr, 0, 0, w, h, 0); });
+                    writePlainImage(out, I + "menu/gradient.png",
+                                    [](cairo_t* cr, int, int h) { multiplyGradient(cr, h, Color::hex(0xE0B8FF)); });
+                    writePlainImage(out, I + "menu/story/gradient.png",
+                                    [](cairo_t* cr, int, int h) { multiplyGradient(cr, h, Color::hex(0xFFD0A8)); });
                   }});
   jobs.push_back({"image menu backdrops", [](const Output& out) {
                     struct B {
@@ -354,7 +347,7 @@ void addMenuJobs(std::vector<Job>& jobs) {
                                     {"menuDesat2", Color::hex(0xF2F2F2), Color::hex(0xB8B8B8)}};
                     for (const auto& b : bs)
                       writePlainImage(out, I + b.file + ".png",
-                                 [&](cairo_t* cr, int w, int h) { checkerBackdrop(cr, w, h, b.a, b.b); });
+                                      [&](cairo_t* cr, int w, int h) { checkerBackdrop(cr, w, h, b.a, b.b); });
                   }});
   jobs.push_back({"image gallery", [](const Output& out) {
                     writePlainImage(out, I + "gallery/menubg.png", [](cairo_t* cr, int w, int h) {

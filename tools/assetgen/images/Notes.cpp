@@ -62,8 +62,8 @@ void receptor(cairo_t* cr, int lane) {
 
 void pressed(cairo_t* cr, int lane, int frame) {
   const double c = arrowCanvas / 2.0, size = 126 + frame * 6;
-  paintArrow(cr, c, c, size, laneAngle(lane), laneColors[lane].mix(Color::hex(0x8D96B8), 0.55),
-             Color::hex(0x2A2F45), 5);
+  paintArrow(cr, c, c, size, laneAngle(lane), laneColors[lane].mix(Color::hex(0x8D96B8), 0.55), Color::hex(0x2A2F45),
+             5);
 }
 
 void confirm(cairo_t* cr, int lane, int frame) {

@@ -44,8 +44,8 @@ void paintShaded(cairo_t* cr, const Color& base, double outlineWidth, const Colo
   const double w = x1 - x0, h = y1 - y0;
   // Light comes from above-left: a highlight in the upper third, the base
   // colour in the middle and a cooler shade towards the far edge.
-  cairo_pattern_t* p = cairo_pattern_create_radial(x0 + w * 0.35, y0 + h * 0.3, 0, x0 + w * 0.4, y0 + h * 0.4,
-                                                   std::max(w, h) * 0.85);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(x0 + w * 0.35, y0 + h * 0.3, 0, x0 + w * 0.4, y0 + h * 0.4, std::max(w, h) * 0.85);
   const Color hi = base.lighter(0.3), lo = base.mix(Color::hex(0x2A1440, base.a), 0.35);
   cairo_pattern_add_color_stop_rgba(p, 0.0, hi.r, hi.g, hi.b, hi.a);
   cairo_pattern_add_color_stop_rgba(p, 0.45, base.r, base.g, base.b, base.a);
@@ -81,6 +81,18 @@ void paintLimb(cairo_t* cr, const Color& base, double width, double outlineWidth
   cairo_stroke(cr);
   cairo_restore(cr);
   cairo_new_path(cr);
+}
+
+void paintInside(cairo_t* cr, const std::function<void()>& inside, const Color& rim, double rimWidth) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  inside();
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+  strokeOutline(cr, rimWidth, rim);
 }
 
 void verticalGradient(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {

@@ -4,6 +4,7 @@
 // and one shading rule give every sheet the same look.
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 #include "images/Color.h"
@@ -23,6 +24,10 @@ void paintShaded(cairo_t* cr, const Color& base, double outlineWidth, const Colo
 void paintFlat(cairo_t* cr, const Color& base, double outlineWidth, const Color& outline = colors::ink);
 /// A thick round-capped stroke with a darker rim: limbs, hair strands.
 void paintLimb(cairo_t* cr, const Color& base, double width, double outlineWidth);
+
+/// Paints `inside` clipped to the current path, then outlines that path.
+/// The path is consumed, so whatever `inside` draws starts from a clean one.
+void paintInside(cairo_t* cr, const std::function<void()>& inside, const Color& rim, double rimWidth);
 
 /// Fills the whole clip with a vertical gradient from `top` to `bottom`.
 void verticalGradient(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom);

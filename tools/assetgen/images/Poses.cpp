@@ -48,7 +48,8 @@ void singTowards(Pose& p, Lane lane, double s) {
       p.lookX = -1;
       setArm(p.frontArm, -30 - 60 * s, -40 - 58 * s);
       break;
-    case Lane::none: break;
+    case Lane::none:
+      break;
   }
 }
 
@@ -59,19 +60,42 @@ bool cycles(Move move) { return move == Move::laugh || move == Move::deadLoop; }
 int distinctPoses(Move move, int frames, bool large) {
   int n = 1;
   switch (move) {
-    case Move::idle: n = large ? 5 : (frames + 1) / 2; break;
+    case Move::idle:
+      n = large ? 5 : (frames + 1) / 2;
+      break;
     case Move::sing:
-    case Move::miss: n = large ? 1 : 2; break;
-    case Move::scared: n = 2; break;
-    case Move::throwCan: n = large ? 6 : 12; break;
-    case Move::laugh: n = large ? 4 : 6; break;
-    case Move::hey: n = 4; break;
-    case Move::attack: n = 3; break;
-    case Move::cheer: n = 5; break;
-    case Move::catchCan: n = 7; break;
-    case Move::dance: n = 8; break;
-    case Move::deadLoop: n = 6; break;
-    default: n = frames / 2;
+    case Move::miss:
+      n = large ? 1 : 2;
+      break;
+    case Move::scared:
+      n = 2;
+      break;
+    case Move::throwCan:
+      n = large ? 6 : 12;
+      break;
+    case Move::laugh:
+      n = large ? 4 : 6;
+      break;
+    case Move::hey:
+      n = 4;
+      break;
+    case Move::attack:
+      n = 3;
+      break;
+    case Move::cheer:
+      n = 5;
+      break;
+    case Move::catchCan:
+      n = 7;
+      break;
+    case Move::dance:
+      n = 8;
+      break;
+    case Move::deadLoop:
+      n = 6;
+      break;
+    default:
+      n = frames / 2;
   }
   return std::clamp(n, 1, frames);
 }

@@ -1,8 +1,7 @@
 #include "images/Preview.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -72,10 +71,10 @@ void previewAtlas(const std::filesystem::path& xmlFile, const std::filesystem::p
   const Canvas source = Canvas::load(png);
   std::vector<Tile> tiles;
   for (auto sub : doc.child("TextureAtlas").children("SubTexture")) {
-    Tile t{sub.attribute("name").as_string(), sub.attribute("x").as_int(), sub.attribute("y").as_int(),
-           sub.attribute("width").as_int(), sub.attribute("height").as_int(), -sub.attribute("frameX").as_int(),
-           -sub.attribute("frameY").as_int(), sub.attribute("frameWidth").as_int(),
-           sub.attribute("frameHeight").as_int()};
+    Tile t{
+        sub.attribute("name").as_string(), sub.attribute("x").as_int(),          sub.attribute("y").as_int(),
+        sub.attribute("width").as_int(),   sub.attribute("height").as_int(),     -sub.attribute("frameX").as_int(),
+        -sub.attribute("frameY").as_int(), sub.attribute("frameWidth").as_int(), sub.attribute("frameHeight").as_int()};
     if (!sub.attribute("frameWidth")) {
       t.frameWidth = t.width;
       t.frameHeight = t.height;
@@ -102,8 +101,8 @@ void writeImagePreviews(const std::filesystem::path& gameDir, const std::filesys
     std::vector<Tile> tiles;
     for (int i = 0; i < grid.columns * grid.rows; ++i) {
       const int x = (i % grid.columns) * grid.cellWidth, y = (i / grid.columns) * grid.cellHeight;
-      tiles.push_back({"cell " + std::to_string(i), x, y, grid.cellWidth, grid.cellHeight, 0, 0, grid.cellWidth,
-                       grid.cellHeight});
+      tiles.push_back(
+          {"cell " + std::to_string(i), x, y, grid.cellWidth, grid.cellHeight, 0, 0, grid.cellWidth, grid.cellHeight});
     }
     const std::string key = grid.path.substr(std::string("assets/images/").size(), grid.path.size() - 18);
     drawContactSheet(source, tiles, grid.path, outDir / fileNameFor(key));

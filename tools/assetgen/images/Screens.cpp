@@ -28,8 +28,7 @@ void pauseBanner(cairo_t* cr, int w, int h) {
   cairo_close_path(cr);
   paintShaded(cr, Color::hex(0x8E5BD8), 10);
   drawBubbles(cr, 150, 80, w - 260, h - 160, 16, 0.4, colors::white);
-  letteringInBox(cr, "PAUSED", {"Comfortaa", 150, true}, 260, 110, w - 400, 170, Color::hex(0xFFD447), colors::ink,
-                 10);
+  letteringInBox(cr, "PAUSED", {"Comfortaa", 150, true}, 260, 110, w - 400, 170, Color::hex(0xFFD447), colors::ink, 10);
 }
 
 void peace(cairo_t* cr, int w, int h) {
@@ -92,8 +91,8 @@ void victory(cairo_t* cr, int w, int h, int grade) {
     const double x = 420 + i * 580;
     drawCast(cr, cast[i], p, x, h - 80, 520, 880, i == 0, "box");
   }
-  letteringInBox(cr, words[grade], {"Comfortaa", 260, true}, 160, 60, w - 320, 300, Color::hex(0xFFFFFF),
-                 colors::ink, 18);
+  letteringInBox(cr, words[grade], {"Comfortaa", 260, true}, 160, 60, w - 320, 300, Color::hex(0xFFFFFF), colors::ink,
+                 18);
 }
 
 void offsetBackdrop(cairo_t* cr, int w, int h) {
@@ -192,11 +191,10 @@ void addScreenJobs(std::vector<Job>& jobs) {
   for (int g = 0; g < 3; ++g)
     jobs.push_back({std::string("image victory ") + grades[g], [g](const Output& out) {
                       writePlainImage(out, I + "victoryScreen/" + grades[g] + ".png",
-                                 [g](cairo_t* cr, int w, int h) { victory(cr, w, h, g); });
+                                      [g](cairo_t* cr, int w, int h) { victory(cr, w, h, g); });
                     }});
-  jobs.push_back({"image victory tile", [](const Output& out) {
-                    writePlainImage(out, I + "victoryScreen/piss.png", victoryTile);
-                  }});
+  jobs.push_back({"image victory tile",
+                  [](const Output& out) { writePlainImage(out, I + "victoryScreen/piss.png", victoryTile); }});
   jobs.push_back({"image calibration", [](const Output& out) {
                     writePlainImage(out, I + "vantor/offsetBG.png", offsetBackdrop);
                     writePlainImage(out, I + "vantor/offsetBG-pixel.png", pixelBackdrop);

@@ -17,11 +17,20 @@ std::string xmlEscape(const std::string& s) {
   std::string r;
   for (char c : s) {
     switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      default: r += c;
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
+      default:
+        r += c;
     }
   }
   return r;
@@ -37,8 +46,7 @@ std::string frameName(const std::string& stem, int index, const std::string& pos
 
 SparrowAtlas::SparrowAtlas(std::string key, bool trim) : key_(std::move(key)), trim_(trim) {}
 
-void SparrowAtlas::frame(const std::string& name, const std::string& pose, int width, int height,
-                         const DrawFn& draw) {
+void SparrowAtlas::frame(const std::string& name, const std::string& pose, int width, int height, const DrawFn& draw) {
   auto it = poses_.find(pose);
   if (it == poses_.end()) {
     Canvas full(width, height);
@@ -113,9 +121,8 @@ void SparrowAtlas::write(const Output& out) {
            std::to_string(d.sheetY) + "\" width=\"" + std::to_string(d.pixels.width()) + "\" height=\"" +
            std::to_string(d.pixels.height()) + "\"";
     if (trim_)
-      xml += " frameX=\"" + std::to_string(-d.trimX) + "\" frameY=\"" + std::to_string(-d.trimY) +
-             "\" frameWidth=\"" + std::to_string(d.canvasWidth) + "\" frameHeight=\"" +
-             std::to_string(d.canvasHeight) + "\"";
+      xml += " frameX=\"" + std::to_string(-d.trimX) + "\" frameY=\"" + std::to_string(-d.trimY) + "\" frameWidth=\"" +
+             std::to_string(d.canvasWidth) + "\" frameHeight=\"" + std::to_string(d.canvasHeight) + "\"";
     xml += "/>\n";
   }
   xml += "</TextureAtlas>\n";

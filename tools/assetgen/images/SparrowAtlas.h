@@ -29,7 +29,6 @@ class SparrowAtlas {
   void write(const Output& out);
 
  private:
-
   struct Drawing {
     Canvas pixels;  // trimmed
     int canvasWidth, canvasHeight;

@@ -23,15 +23,39 @@ struct Mood {
   bool broken;
 };
 
-const Mood brightMansion{Color::hex(0xFFD6E8), Color::hex(0xF7B2CF), Color::hex(0xFFE9F2), Color::hex(0x8E5BB8),
-                         Color::hex(0x8C4F7A), Color::hex(0xC27BA0), Color::hex(0x2A3A8C), Color::hex(0x6FD3FF),
-                         Color::hex(0xFFF6C8), Color::hex(0xFFF1B8), false};
-const Mood darkMansion{Color::hex(0x3A1D4D), Color::hex(0x1E0F2E), Color::hex(0x4A2763), Color::hex(0xB0173F),
-                       Color::hex(0x1A0B1F), Color::hex(0x3A1630), Color::hex(0x120414), Color::hex(0x8E1F4F),
-                       Color::hex(0xFF4D6D), Color::hex(0xFF7A5C), true};
-const Mood tonicLounge{Color::hex(0xD6FFF4), Color::hex(0x9EE8D6), Color::hex(0xE9FFF9), Color::hex(0x2C7A7B),
-                       Color::hex(0x3F6F6A), Color::hex(0x76B5A8), Color::hex(0x3A7BD5), Color::hex(0xFFE29A),
-                       Color::hex(0xFFFBEA), Color::hex(0xFFF7D6), false};
+const Mood brightMansion{Color::hex(0xFFD6E8),
+                         Color::hex(0xF7B2CF),
+                         Color::hex(0xFFE9F2),
+                         Color::hex(0x8E5BB8),
+                         Color::hex(0x8C4F7A),
+                         Color::hex(0xC27BA0),
+                         Color::hex(0x2A3A8C),
+                         Color::hex(0x6FD3FF),
+                         Color::hex(0xFFF6C8),
+                         Color::hex(0xFFF1B8),
+                         false};
+const Mood darkMansion{Color::hex(0x3A1D4D),
+                       Color::hex(0x1E0F2E),
+                       Color::hex(0x4A2763),
+                       Color::hex(0xB0173F),
+                       Color::hex(0x1A0B1F),
+                       Color::hex(0x3A1630),
+                       Color::hex(0x120414),
+                       Color::hex(0x8E1F4F),
+                       Color::hex(0xFF4D6D),
+                       Color::hex(0xFF7A5C),
+                       true};
+const Mood tonicLounge{Color::hex(0xD6FFF4),
+                       Color::hex(0x9EE8D6),
+                       Color::hex(0xE9FFF9),
+                       Color::hex(0x2C7A7B),
+                       Color::hex(0x3F6F6A),
+                       Color::hex(0x76B5A8),
+                       Color::hex(0x3A7BD5),
+                       Color::hex(0xFFE29A),
+                       Color::hex(0xFFFBEA),
+                       Color::hex(0xFFF7D6),
+                       false};
 
 /// The mansion hall, designed on a 1400 x 820 board (floor line at 600,
 /// where the characters stand) and stretched to the canvas.
@@ -61,34 +85,33 @@ void mansion(cairo_t* cr, int w, int h, const Mood& m) {
     cairo_line_to(cr, cx + ww / 2, top + wh);
     cairo_line_to(cr, cx - ww / 2, top + wh);
     cairo_close_path(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    verticalGradient(cr, top, top + wh, m.sky, m.skyGlow);
-    if (i == 1) glow(cr, cx + 30, top + 110, 70, m.moon.withAlpha(0.5));
-    if (i == 1) {
-      ellipsePath(cr, cx + 30, top + 110, 34, 34);
-      setColor(cr, m.moon);
-      cairo_fill(cr);
-    }
-    for (int s = 0; s < 12; ++s) {
-      const double sx = cx - 80 + std::fmod(s * 53.0 + i * 31, 160), sy = top + 20 + std::fmod(s * 37.0, 200);
-      ellipsePath(cr, sx, sy, 2, 2);
-      setColor(cr, colors::white.withAlpha(0.8));
-      cairo_fill(cr);
-    }
-    if (m.broken) {
-      cairo_move_to(cr, cx - 60, top + 160);
-      cairo_line_to(cr, cx - 20, top + 200);
-      cairo_line_to(cr, cx - 40, top + 250);
-      cairo_line_to(cr, cx + 10, top + 300);
-      setColor(cr, colors::white.withAlpha(0.5));
-      cairo_set_line_width(cr, 3);
-      cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-    setColor(cr, m.trim);
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
+    paintInside(
+        cr,
+        [&] {
+          verticalGradient(cr, top, top + wh, m.sky, m.skyGlow);
+          if (i == 1) glow(cr, cx + 30, top + 110, 70, m.moon.withAlpha(0.5));
+          if (i == 1) {
+            ellipsePath(cr, cx + 30, top + 110, 34, 34);
+            setColor(cr, m.moon);
+            cairo_fill(cr);
+          }
+          for (int s = 0; s < 12; ++s) {
+            const double sx = cx - 80 + std::fmod(s * 53.0 + i * 31, 160), sy = top + 20 + std::fmod(s * 37.0, 200);
+            ellipsePath(cr, sx, sy, 2, 2);
+            setColor(cr, colors::white.withAlpha(0.8));
+            cairo_fill(cr);
+          }
+          if (m.broken) {
+            cairo_move_to(cr, cx - 60, top + 160);
+            cairo_line_to(cr, cx - 20, top + 200);
+            cairo_line_to(cr, cx - 40, top + 250);
+            cairo_line_to(cr, cx + 10, top + 300);
+            setColor(cr, colors::white.withAlpha(0.5));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+          }
+        },
+        m.trim, 14);
     cairo_move_to(cr, cx, top);
     cairo_line_to(cr, cx, top + wh);
     cairo_move_to(cr, cx - ww / 2, top + wh * 0.45);
@@ -169,15 +192,16 @@ void store(cairo_t* cr, int w, int h) {
   cairo_clip(cr);
   verticalGradient(cr, 0, floorY, Color::hex(0x3B2A48), Color::hex(0x6B3A3A));
   cairo_restore(cr);
-  // ceiling lights
+  // The camera sees image rows 300 to 1500 or so: the lights, the sign
+  // and the fridges sit in that band.
   for (int x = 200; x < w; x += 520) {
-    roundedRectPath(cr, x, 60, 300, 26, 10);
+    roundedRectPath(cr, x, 310, 300, 26, 10);
     paintFlat(cr, Color::hex(0xFFF4D6), 4);
-    glow(cr, x + 150, 100, 260, Color::hex(0xFFE9B0, 0.25));
+    glow(cr, x + 150, 350, 260, Color::hex(0xFFE9B0, 0.25));
   }
   // drinks fridges along the back wall
   for (int i = 0; i < 4; ++i) {
-    const double x0 = 120 + i * 620, y0 = 220, fw = 520, fh = floorY - 240;
+    const double x0 = 120 + i * 620, y0 = 560, fw = 520, fh = floorY - 580;
     roundedRectPath(cr, x0, y0, fw, fh, 16);
     paintShaded(cr, Color::hex(0x9AA4B5), 6);
     roundedRectPath(cr, x0 + 24, y0 + 24, fw - 48, fh - 60, 10);
@@ -198,8 +222,8 @@ void store(cairo_t* cr, int w, int h) {
     }
   }
   // a flaming sign over the counter
-  glow(cr, w / 2.0, 160, 320, Color::hex(0xFF7A1F, 0.35));
-  letteringInBox(cr, "FLAME & FIZZ", {"Comfortaa", 120, true}, w / 2.0 - 600, 100, 1200, 130, Color::hex(0xFFB01F),
+  glow(cr, w / 2.0, 450, 320, Color::hex(0xFF7A1F, 0.35));
+  letteringInBox(cr, "FLAME & FIZZ", {"Comfortaa", 120, true}, w / 2.0 - 600, 385, 1200, 130, Color::hex(0xFFB01F),
                  Color::hex(0x5A1A10), 8);
   // floor tiles
   cairo_rectangle(cr, 0, floorY, w, h - floorY);
@@ -243,25 +267,24 @@ void cabinet(cairo_t* cr, double x, double y, double cw, double ch, const Color&
   // the screen, whose colours run with the phase
   const double sx = x + cw * 0.14, sy = y + ch * 0.18, sw = cw * 0.72, sh = ch * 0.32;
   roundedRectPath(cr, sx, sy, sw, sh, cw * 0.03);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  const Color a = Color::hex(0x2B1B5E), b = Color::hex(0x0E6B73);
-  verticalGradient(cr, sy, sy + sh, a.mix(b, 0.5 + 0.5 * std::sin(phase * 2 * M_PI)), a);
-  for (int k = 0; k < 5; ++k) {
-    const double px = sx + std::fmod(sw * (0.15 + 0.2 * k) + phase * sw, sw), py = sy + sh * (0.2 + 0.13 * k);
-    ellipsePath(cr, px, py, sw * 0.04, sw * 0.04);
-    setColor(cr, Color::hex(0x5CFFD6));
-    cairo_fill(cr);
-  }
-  for (double ly = sy; ly < sy + sh; ly += sh / 24) {
-    cairo_rectangle(cr, sx, ly, sw, sh / 80);
-    setColor(cr, colors::black.withAlpha(0.2));
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
-  setColor(cr, colors::ink);
-  cairo_set_line_width(cr, cw * 0.01);
-  cairo_stroke(cr);
+  paintInside(
+      cr,
+      [&] {
+        const Color a = Color::hex(0x2B1B5E), b = Color::hex(0x0E6B73);
+        verticalGradient(cr, sy, sy + sh, a.mix(b, 0.5 + 0.5 * std::sin(phase * 2 * M_PI)), a);
+        for (int k = 0; k < 5; ++k) {
+          const double px = sx + std::fmod(sw * (0.15 + 0.2 * k) + phase * sw, sw), py = sy + sh * (0.2 + 0.13 * k);
+          ellipsePath(cr, px, py, sw * 0.04, sw * 0.04);
+          setColor(cr, Color::hex(0x5CFFD6));
+          cairo_fill(cr);
+        }
+        for (double ly = sy; ly < sy + sh; ly += sh / 24) {
+          cairo_rectangle(cr, sx, ly, sw, sh / 80);
+          setColor(cr, colors::black.withAlpha(0.2));
+          cairo_fill(cr);
+        }
+      },
+      colors::ink, cw * 0.01);
   // control panel
   cairo_move_to(cr, x - cw * 0.02, y + ch * 0.56);
   cairo_line_to(cr, x + cw * 1.02, y + ch * 0.56);
@@ -281,8 +304,9 @@ void arcade(cairo_t* cr, int w, int h) {
   const double floorY = h * 0.72;
   verticalGradient(cr, 0, h, Color::hex(0x140A2A), Color::hex(0x2A1450));
   // neon strips along the walls
+  // neon strips in the band the camera sees (image rows 420 and below)
   for (int k = 0; k < 3; ++k) {
-    const double y = 120 + k * 70;
+    const double y = 450 + k * 70;
     cairo_move_to(cr, 0, y);
     cairo_line_to(cr, w, y);
     setColor(cr, (k == 1 ? Color::hex(0x5CFFD6) : Color::hex(0xFF5C8A)).withAlpha(0.6));
@@ -339,19 +363,19 @@ void writeStill(const Output& out, const std::string& path, Cast cast, const std
 void addStageJobs(std::vector<Job>& jobs) {
   jobs.push_back({"image mansion", [](const Output& out) {
                     writePlainImage(out, I + "soda/FIZZ_BG.png",
-                               [](cairo_t* cr, int w, int h) { mansion(cr, w, h, brightMansion); });
+                                    [](cairo_t* cr, int w, int h) { mansion(cr, w, h, brightMansion); });
                     writePlainImage(out, I + "bg/mansion.png",
-                               [](cairo_t* cr, int w, int h) { mansion(cr, w, h, brightMansion); });
+                                    [](cairo_t* cr, int w, int h) { mansion(cr, w, h, brightMansion); });
                   }});
   jobs.push_back({"image mansionevil", [](const Output& out) {
                     writePlainImage(out, I + "soda/EVIL_BG.png",
-                               [](cairo_t* cr, int w, int h) { mansion(cr, w, h, darkMansion); });
+                                    [](cairo_t* cr, int w, int h) { mansion(cr, w, h, darkMansion); });
                     writePlainImage(out, I + "bg/mansionevil.png",
-                               [](cairo_t* cr, int w, int h) { mansion(cr, w, h, darkMansion); });
+                                    [](cairo_t* cr, int w, int h) { mansion(cr, w, h, darkMansion); });
                   }});
   jobs.push_back({"image tonic", [](const Output& out) {
                     writePlainImage(out, I + "soda/tonicBG.png",
-                               [](cairo_t* cr, int w, int h) { mansion(cr, w, h, tonicLounge); });
+                                    [](cairo_t* cr, int w, int h) { mansion(cr, w, h, tonicLounge); });
                   }});
   jobs.push_back({"image store", [](const Output& out) { writePlainImage(out, I + "store/store_bg.png", store); }});
   jobs.push_back({"image arcade", [](const Output& out) { writePlainImage(out, I + "soda/arcade/bg.png", arcade); }});

@@ -68,8 +68,8 @@ void writeTitleDancer(const Output& out) {
     const DanceDrawing d = danceDrawing(i, false);
     const std::string pose = std::to_string(d.half) + "|" + std::to_string(d.index);
     atlas.frame(frameName("gfDance", i), pose, 420, 520, [&](Canvas& c) {
-      drawCast(c.cr(), Cast::dancer, poseFor(Move::dance, Lane::none, d.index, d.count, "soda", d.half), 210, 510,
-               400, 500, false, "soda");
+      drawCast(c.cr(), Cast::dancer, poseFor(Move::dance, Lane::none, d.index, d.count, "soda", d.half), 210, 510, 400,
+               500, false, "soda");
     });
   }
   atlas.write(out);
@@ -89,8 +89,7 @@ void writeEnter(const Output& out) {
     atlas.frame(frameName("ENTER PRESSED", f), "press" + std::to_string(f), 1080, 140, [f](Canvas& c) {
       const Color fill = f % 2 ? Color::hex(0xFFD447) : colors::white;
       glow(c.cr(), 540, 70, 500, fill.withAlpha(0.4));
-      letteringInBox(c.cr(), "PRESS ENTER TO BEGIN", {"Comfortaa", 80, true}, 20, 10, 1040, 120, fill, colors::ink,
-                     6);
+      letteringInBox(c.cr(), "PRESS ENTER TO BEGIN", {"Comfortaa", 80, true}, 20, 10, 1040, 120, fill, colors::ink, 6);
     });
   atlas.write(out);
 }
@@ -145,9 +144,8 @@ void addTitleJobs(std::vector<Job>& jobs) {
                     writePlainImage(out, I + "menu/title/gradiant.png", titleGradient);
                     writePlainImage(out, I + "titleBG.png", nightSky);
                   }});
-  jobs.push_back({"image sodaTransition", [](const Output& out) {
-                    writePlainImage(out, I + "sodaTransition.png", transition);
-                  }});
+  jobs.push_back(
+      {"image sodaTransition", [](const Output& out) { writePlainImage(out, I + "sodaTransition.png", transition); }});
   jobs.push_back({"image logoBumpin", writeLogo});
   jobs.push_back({"image gfDanceTitle", writeTitleDancer});
   jobs.push_back({"image titleEnter", writeEnter});
