@@ -55,15 +55,14 @@ void laneLight(cairo_t* cr, int, int h, int lane) {
   cairo_pattern_destroy(g);
 }
 
-void wideLight(cairo_t* cr, int w, int h) {
-  // Lights the player's half as a whole: it must not point at one lane.
-  cairo_pattern_t* g = cairo_pattern_create_radial(964, h / 2.0, 40, 964, h / 2.0, 520);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.85, 0.5);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.85, 0);
-  cairo_set_source(cr, g);
-  cairo_rectangle(cr, w / 2.0, 0, w / 2.0, h);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+void wideLight(cairo_t* cr, int, int h) {
+  // Lights the player's half as a whole: it must not point at one lane,
+  // and it fades out before the screen's centre line.
+  cairo_save(cr);
+  cairo_translate(cr, 964, h / 2.0);
+  cairo_scale(cr, 310.0 / 420.0, 1);
+  glow(cr, 0, 0, 420, Color::hex(0xFFF2D8, 0.55));
+  cairo_restore(cr);
 }
 
 void comboBreak(cairo_t* cr, int w, int h) {

@@ -105,6 +105,7 @@ void verticalGradient(cairo_t* cr, double y0, double y1, const Color& top, const
 }
 
 void glow(cairo_t* cr, double cx, double cy, double radius, const Color& c) {
+  cairo_new_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
   cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
   cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
@@ -137,6 +138,7 @@ void lettering(cairo_t* cr, const std::string& text, const Font& font, double x,
   if (align == Align::right) left = x - size.bearingX - size.width;
   cairo_save(cr);
   selectFont(cr, font);
+  cairo_new_path(cr);
   cairo_move_to(cr, left, y);
   cairo_text_path(cr, text.c_str());
   if (outlineWidth > 0) {
