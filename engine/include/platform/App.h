@@ -3,9 +3,13 @@
 // renderer shows it when the frame ends), calls the per-frame listeners,
 // then sleeps to the next frame deadline. Ends on a quit event or exit(code).
 //
-// The program's entry wires it to the engine:
+// The program's entry wires it to the engine, made after the App so that
+// it is gone before the App shuts SDL down:
 //   platform::SteadyClock clock;
 //   platform::App app(clock);
+//   flx::Engine engine;
+//   flx::Engine::setCurrent(&engine);
+//   flx::installDefaultServices(engine);
 //   engine.renderer = &app.renderer();
 //   engine.window = &app.window();
 //   G::sound().setDriver(app.audio());
@@ -33,8 +37,11 @@ class App {
  public:
   using FrameListener = std::function<void()>;
 
-  /// Opens the window and its renderer (no vsync: the loop paces itself).
-  /// Throws rt::Error when SDL cannot.
+  /// Opens the window and its renderer (no vsync: the loop paces itself)
+  /// and starts SDL's game controller layer, so that the gamepad service
+  /// opens the pads already plugged in. Throws rt::Error when SDL cannot
+  /// open the window; without game controllers the game runs on, with a
+  /// trace.
   explicit App(const Clock& clock);
   ~App();
   App(const App&) = delete;
@@ -70,6 +77,7 @@ class App {
   std::unique_ptr<gfx::Renderer> renderer_;
   std::vector<FrameListener> frameListeners_;
   std::shared_ptr<audio::Driver> audio_;
+  bool gameControllersStarted_ = false;
   bool running_ = false;
   int exitCode_ = 0;
 };

@@ -1,12 +1,13 @@
 #include "platform/App.h"
 
-#include <SDL_events.h>
+#include <SDL.h>
 
 #include <chrono>
 #include <thread>
 
 #include "backend/sdl/SdlAudioDriver.h"
 #include "backend/sdl/SdlRenderer.h"
+#include "rt/Trace.h"
 
 namespace platform {
 namespace {
@@ -15,9 +16,17 @@ constexpr int UNCAPPED_FRAMERATE = 999;
 }  // namespace
 
 App::App(const Clock& clock)
-    : clock_(clock), renderer_(backend::SdlRenderer::forWindow(window_.sdl())) {}
+    : clock_(clock), renderer_(backend::SdlRenderer::forWindow(window_.sdl())) {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    gameControllersStarted_ = true;
+  } else {
+    TRACE("app: gamepads are off, SDL's game controller layer could not start: ", SDL_GetError());
+  }
+}
 
-App::~App() = default;
+App::~App() {
+  if (gameControllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void App::addFrameListener(FrameListener listener) {
   frameListeners_.push_back(std::move(listener));

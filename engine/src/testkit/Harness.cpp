@@ -8,11 +8,8 @@
 #include "backend/null/NullAudioDriver.h"
 #include "backend/null/NullRenderer.h"
 #include "backend/sdl/SdlRenderer.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/GamepadManager.h"
+#include "flx/DefaultServices.h"
 #include "flx/KeyCode.h"
-#include "flx/Keyboard.h"
-#include "flx/Mouse.h"
 #include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/State.h"
@@ -75,12 +72,7 @@ Harness::Harness(StateFactory initialState, Rendering rendering)
   flx::Engine::setCurrent(engine_.get());
   engine_->autoPause = false;
   engine_->renderer = renderer_.get();
-  // Services run their hooks in creation order: the cameras open and close
-  // the frame, and the input services must exist before the first event.
-  engine_->service<flx::CameraFrontEnd>();
-  engine_->service<flx::Keyboard>();
-  engine_->service<flx::Mouse>();
-  engine_->service<flx::GamepadManager>();
+  flx::installDefaultServices(*engine_);
   // Tests never touch the player's real save folder.
   engine_->service<flx::Save>().setStore(std::make_shared<platform::MemorySaveStore>());
   audio_ = std::make_shared<backend::NullAudioDriver>();

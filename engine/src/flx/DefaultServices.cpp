@@ -1,0 +1,18 @@
+#include "flx/DefaultServices.h"
+
+#include "flx/CameraFrontEnd.h"
+#include "flx/Engine.h"
+#include "flx/GamepadManager.h"
+#include "flx/Keyboard.h"
+#include "flx/Mouse.h"
+
+namespace flx {
+
+void installDefaultServices(Engine& engine) {
+  engine.service<CameraFrontEnd>();
+  engine.service<Keyboard>();
+  engine.service<Mouse>();
+  engine.service<GamepadManager>();
+}
+
+}  // namespace flx
