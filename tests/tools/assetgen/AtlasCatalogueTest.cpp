@@ -96,27 +96,24 @@ TEST(AtlasCatalogue, CharacterSheetsHoldExactlyTheirFramesOnOneCanvas) {
 }
 
 TEST(AtlasCatalogue, FrameCountsThatGameRulesNeed) {
-  struct Rule {
+  // idles that restart from frame 8 when they finish
+  for (auto [key, prefix] : {std::pair{"soda/quorvel", "Idle"}, {"Emmi_MDM_Assets", "IDLE"}})
+    EXPECT_GE(Atlas::load(key).withPrefix(prefix).size(), 9u) << key;
+  // dances picked by the indices 0..30
+  struct Dance {
     std::string key, prefix, postfix;
-    int minimum;
   };
-  // idles that restart from frame 8; dances picked by the indices 0..30
-  const Rule rules[] = {{"soda/quorvel", "Idle", "", 9},
-                        {"Emmi_MDM_Assets", "IDLE", "", 9},
-                        {"soda/GF_Crate", "GF Dancing Beat Box", "", 31},
-                        {"soda/GF_Crate", "GF Dancing Beat SODA", "", 31},
-                        {"GF_MDM", "GF Dancing Beat Box", "", 31},
-                        {"GF_MDM", "GF Dancing Beat SODA", "", 31},
-                        {"store/flameBrainGf", "GF Dancing Beat SODA", "catch", 31},
-                        {"gfDanceTitle", "gfDance", "", 31}};
-  for (const auto& r : rules) {
-    const Atlas atlas = Atlas::load(r.key);
-    if (r.minimum == 31) {
-      for (int i = 0; i <= 30; ++i)
-        EXPECT_NE(atlas.named(frameName(r.prefix, i, r.postfix)), nullptr)
-            << r.key << ": " << frameName(r.prefix, i, r.postfix);
-    } else {
-      EXPECT_GE(int(atlas.withPrefix(r.prefix).size()), r.minimum) << r.key << " " << r.prefix;
+  const Dance dances[] = {{"soda/GF_Crate", "GF Dancing Beat Box", ""},
+                          {"soda/GF_Crate", "GF Dancing Beat SODA", ""},
+                          {"GF_MDM", "GF Dancing Beat Box", ""},
+                          {"GF_MDM", "GF Dancing Beat SODA", ""},
+                          {"store/flameBrainGf", "GF Dancing Beat SODA", "catch"},
+                          {"gfDanceTitle", "gfDance", ""}};
+  for (const auto& d : dances) {
+    const Atlas atlas = Atlas::load(d.key);
+    for (int i = 0; i <= 30; ++i) {
+      const std::string name = frameName(d.prefix, i, d.postfix);
+      EXPECT_NE(atlas.named(name), nullptr) << d.key << ": " << name;
     }
   }
 }
