@@ -2,11 +2,12 @@
 
 #include "flx/Ease.h"
 #include "flx/Tween.h"
-#include "transition/data/TransitionSprites.h"
+#include "transition/data/SodaCan.h"
+#include "transition/data/BlackPanel.h"
 
 namespace transition::data {
 
-SodaIn::SodaIn(double time) : soda(makeSodaCan(0.214)), blockThing(makeBlackPanel()), time(time) {
+SodaIn::SodaIn(double time) : soda(std::make_shared<SodaCan>(0.214)), blockThing(makeBlackPanel()), time(time) {
   blockThing->setAlpha(1);
   blockThing->x = 0;
   add(soda);

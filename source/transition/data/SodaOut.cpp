@@ -2,11 +2,12 @@
 
 #include "flx/Ease.h"
 #include "flx/Tween.h"
-#include "transition/data/TransitionSprites.h"
+#include "transition/data/SodaCan.h"
+#include "transition/data/BlackPanel.h"
 
 namespace transition::data {
 
-SodaOut::SodaOut(double time) : soda(makeSodaCan(32)), blockThing(makeBlackPanel()), time(time) {
+SodaOut::SodaOut(double time) : soda(std::make_shared<SodaCan>(32)), blockThing(makeBlackPanel()), time(time) {
   blockThing->setAlpha(0);
   blockThing->x = 0;
   add(soda);

@@ -2,7 +2,7 @@
 
 #include "flx/Ease.h"
 #include "flx/Tween.h"
-#include "transition/data/TransitionSprites.h"
+#include "transition/data/BlackPanel.h"
 
 namespace transition::data {
 

@@ -6,13 +6,17 @@
 #include <ostream>
 #include <vector>
 
-#include "source/GameTest.h"
+#include "GameStatics.h"
+#include "backend/null/NullRenderer.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/State.h"
 #include "rt/Error.h"
+#include "source/GameTest.h"
+#include "testkit/Harness.h"
 #include "transition/BasicTransition.h"
 #include "transition/CustomTransition.h"
+#include "transition/data/SodaCan.h"
 #include "transition/data/SodaIn.h"
 #include "transition/data/SodaOut.h"
 #include "transition/data/WeirdBounceIn.h"
@@ -82,6 +86,35 @@ TEST_F(TransitionTest, PlaysOnATransparentCameraAboveTheOthersThatNothingElseDra
 
 TEST_F(TransitionTest, AMissingEffectIsAnError) {
   EXPECT_THROW(CustomTransition::transition(nullptr, next), rt::Error);
+}
+
+// However far the can is zoomed in, it draws only what lands on the screen,
+// and that part lands where the whole image would have put it.
+TEST(SodaCan, DrawsOnlyThePartOnTheScreenInItsPlace) {
+  testkit::Harness h(nullptr, testkit::Harness::Rendering::RECORD);
+  initStatics();
+  h.step();
+  auto can = std::make_shared<SodaCan>(1);
+  flx::G::state()->add(can);
+  const double imageWidth = can->frameWidth();
+  for (double scale : {0.214, 1.0, 32.0}) {
+    SCOPED_TRACE(scale);
+    can->scale.set(scale, scale);
+    h.recorder()->clear();
+    h.step();
+    const auto quads = h.recorder()->quadCommands();
+    ASSERT_EQ(quads.size(), 1u);
+    float left = 1e9f, right = -1e9f, uLeft = 0, uRight = 0;
+    for (const auto& vertex : quads[0].vertices) {
+      if (vertex.x < left) left = vertex.x, uLeft = vertex.u;
+      if (vertex.x > right) right = vertex.x, uRight = vertex.u;
+    }
+    EXPECT_NEAR(left, std::max(640 - imageWidth * scale / 2, -2 * scale), 2 * scale);
+    EXPECT_NEAR(right, std::min(640 + imageWidth * scale / 2, 1280 + 2 * scale), 2 * scale);
+    // The image's centre stays on the screen's centre.
+    EXPECT_NEAR(uLeft + (uRight - uLeft) * (640 - left) / (right - left), 0.5, 1e-3);
+  }
+  initStatics();
 }
 
 struct Moment {
