@@ -1,0 +1,157 @@
+// Starts the real program headless, twice over one save folder, driving it
+// with a key script, and reads the path it took from its trace.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "rt/Json.h"
+#include "rt/Value.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Launch {
+  int exitCode = -1;
+  std::vector<std::string> states;  // in the order entered
+  std::string log;
+};
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  EndToEndTest() {
+    std::string pattern = (fs::temp_directory_path() / "quorvel-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    folder_ = pattern;
+    fs::create_directories(folder_ / "data");
+  }
+  ~EndToEndTest() override { fs::remove_all(folder_); }
+
+  fs::path saveFile() const { return folder_ / "data/Quorvel/Quorvel/data.json"; }
+
+  rt::Value savedData() const {
+    std::ifstream in(saveFile());
+    std::stringstream text;
+    text << in.rdbuf();
+    return rt::parseJson(text.str(), saveFile().string());
+  }
+
+  /// Runs ./quorvel (the tests' working folder is the game folder) with
+  /// `script` as its key script; a run that does not end within a minute
+  /// is killed and fails.
+  Launch run(const std::string& script) {
+    const fs::path scriptFile = folder_ / "script.txt";
+    const fs::path logFile = folder_ / "log.txt";
+    std::ofstream(scriptFile) << script;
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    env.push_back("XDG_DATA_HOME=" + (folder_ / "data").string());
+    env.push_back("QUORVEL_INPUT_SCRIPT=" + scriptFile.string());
+    env.push_back("SDL_VIDEODRIVER=dummy");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = "./quorvel";
+    std::vector<char*> argv{program.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Launch result;
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << program << ": " << strerror(spawned);
+      return result;
+    }
+
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the game did not end; its script was:\n" << script;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.log = "ended by signal " + std::to_string(WTERMSIG(status)) + "\n";
+
+    std::ifstream in(logFile);
+    std::string line;
+    const std::string entered = "entered ";
+    while (std::getline(in, line)) {
+      result.log += line + "\n";
+      const auto at = line.find(entered);
+      if (at != std::string::npos) result.states.push_back(line.substr(at + entered.size()));
+    }
+    return result;
+  }
+
+ private:
+  fs::path folder_;
+};
+
+using States = std::vector<std::string>;
+
+TEST_F(EndToEndTest, FirstLaunchAsksForTheCacheSwitchesThenTheGameStartsStraightToTheTitle) {
+  const Launch first = run(
+      "config::CacheSettings 30 Escape down\n"
+      "config::CacheSettings 32 Escape up\n"
+      "Startup 5 quit\n");
+  EXPECT_EQ(first.exitCode, 0) << first.log;
+  EXPECT_EQ(first.states, (States{"Startup", "config::CacheSettings", "Startup"})) << first.log;
+  EXPECT_NE(first.log.find("novid: false"), std::string::npos);
+  EXPECT_NE(first.log.find("glimbymode: false"), std::string::npos);
+
+  rt::Value saved = savedData();
+  EXPECT_EQ(saved.get("musicPreload2").toString(), "true");
+  EXPECT_EQ(saved.get("charPreload2").toString(), "true");
+  EXPECT_EQ(saved.get("graphicsPreload2").toString(), "false");
+
+  const Launch second = run(
+      "title::TitleScreen 30 Return down\n"
+      "title::TitleScreen 32 Return up\n"
+      "QuorvelMenu 2 quit\n");
+  EXPECT_EQ(second.exitCode, 0) << second.log;
+  EXPECT_EQ(second.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu"})) << second.log;
+
+  // The saved settings, bindings and unlock flag got their defaults.
+  saved = savedData();
+  EXPECT_EQ(saved.get("upBind").toString(), "W");
+  EXPECT_EQ(saved.get("killBind").toString(), "R");
+  EXPECT_EQ(saved.get("rightBindController").toString(), "B");
+  EXPECT_EQ(saved.get("accuracy").toString(), "simple");
+  EXPECT_EQ(saved.get("bastiWeekUnlocked").toString(), "false");
+}
+
+TEST_F(EndToEndTest, ASaveThatIsNotJsonIsKeptAsideAndTheGameStartsAfresh) {
+  fs::create_directories(saveFile().parent_path());
+  std::ofstream(saveFile()) << "{ not json";
+  const Launch launch = run("config::CacheSettings 5 quit\n");
+  EXPECT_EQ(launch.exitCode, 0) << launch.log;
+  EXPECT_EQ(launch.states, (States{"Startup", "config::CacheSettings"})) << launch.log;
+  EXPECT_TRUE(fs::exists(saveFile().string() + ".bad"));
+}
+
+}  // namespace
