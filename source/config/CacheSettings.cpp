@@ -1,6 +1,5 @@
 #include "config/CacheSettings.h"
 
-#include "ImageCache.h"
 #include "MainMenuState.h"
 #include "Paths.h"
 #include "config/CacheReload.h"

@@ -96,8 +96,11 @@ TEST_F(CacheSettingsTest, WhereLeavingLeads) {
     leave();
     auto* reload = stateAs<CacheReload>();
     EXPECT_EQ(reload != nullptr, c.reloads);
-    if (reload) EXPECT_EQ(reload->nextState, opener);
-    if (!c.reloads) EXPECT_EQ(harness->engine().state(), opener);
+    if (reload) {
+      EXPECT_EQ(reload->nextState, opener);
+    } else {
+      EXPECT_EQ(harness->engine().state(), opener);
+    }
     EXPECT_EQ(CacheReload::doMusic, c.doMusic);
     EXPECT_EQ(CacheReload::doGraphics, c.doGraphics);
     EXPECT_EQ(ConfigMenu::startSong, c.fromStartup);
