@@ -16,6 +16,7 @@
 #include "config/CacheReload.h"
 #include "flx/Random.h"
 #include "flx/Save.h"
+#include "platform/Assets.h"
 #include "platform/MemorySaveStore.h"
 #include "rt/Json.h"
 #include "testkit/Harness.h"
@@ -29,13 +30,15 @@ class FrontEndTest : public ::testing::Test {
   }
 
   /// Starts the harness with `first`; `savedData` (JSON) is what the slot
-  /// "data" holds before the screen binds it.
-  void start(testkit::Harness::StateFactory first, const std::string& savedData = "") {
+  /// "data" holds before the screen binds it. With `realWorker` jobs get
+  /// their own thread, as in the game.
+  void start(testkit::Harness::StateFactory first, const std::string& savedData = "", bool realWorker = false) {
     // The old harness goes first: each one restores the engine that was
     // current when it was made.
     harness.reset();
     harness = std::make_unique<testkit::Harness>(std::move(first));
     if (!savedData.empty()) store().slots[{"", "data"}] = savedData;
+    if (realWorker) return;
     harness->engine().service<BackgroundJobs>().setRunner(
         [this](BackgroundJobs::Job job) { pendingJobs.push_back(std::move(job)); });
   }
@@ -80,5 +83,8 @@ class FrontEndTest : public ::testing::Test {
     flx::Random random(1);
     FrontEndFlags::reset(random);
     config::CacheReload::resetStatics();
+    // The asset library outlives the engines; songs cached by one test
+    // must not count for the next.
+    platform::Assets::clearPrefix("assets/music/");
   }
 };

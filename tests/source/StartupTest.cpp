@@ -142,6 +142,16 @@ TEST_F(StartupTest, TheSplashWaitsForTheSongWorker) {
   EXPECT_FALSE(platform::AssetLibrary::current().soundCache().has("assets/music/Popped_Voices.ogg"));
 }
 
+TEST_F(StartupTest, ShuttingDownMidLoadWaitsForTheWorker) {
+  start([this] { return loader = std::make_shared<Startup>(); }, switches(true, false, false), true);
+  ASSERT_TRUE(stepUntil([this] { return loader->cacheStart; }));
+  // The window closes while the songs load: the engine goes, and the
+  // worker must neither outlive it nor write into the loader it left.
+  loader.reset();
+  harness.reset();
+  EXPECT_TRUE(platform::AssetLibrary::current().soundCache().has("assets/music/Flamebrain_Inst.ogg"));
+}
+
 TEST_F(StartupTest, AKeyOpensTheCacheSettingsOnlyWhileTheSplashOpens) {
   // Find the frame in which the opening animation ends.
   startLoader(switches(false, false, false));
