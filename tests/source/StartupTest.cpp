@@ -187,6 +187,16 @@ TEST_F(StartupTest, TheLoaderInstallsTheDefaultTransitionsAndTheUnlockDefaults) 
   EXPECT_FALSE(flushedData().has("bastiWeekUnlocked"));
 }
 
+TEST_F(StartupTest, ASaveWithValuesOfTheWrongTypeStillStartsAndKeepsWhatWasValid) {
+  startLoader(R"({"upBind": "NOSUCHKEY", "killBind": "T", "offset": "fast", "bgDim": [],
+                  "musicPreload2": 0, "charPreload2": "", "graphicsPreload2": {}})");
+  ASSERT_TRUE(stepUntil([this] { return stateAs<title::TitleScreen>() != nullptr; }));
+  EXPECT_EQ(flx::G::save().data.get("killBind").toString(), "T");
+  // Read as the switches they stand for: off, off, on.
+  EXPECT_EQ(loader->gfxI, static_cast<int>(Startup::graphics.size()));
+  EXPECT_EQ(loader->charI, 0);
+}
+
 TEST_F(StartupTest, ASplashSheetWithoutItsAnimationsDoesNotHoldTheGame) {
   TempAssets assets({{"assets/images/vantor/mirelSplash.png", "IMAGE", ""},
                      {"assets/images/vantor/mirelSplash.xml", "TEXT", "<TextureAtlas/>"}});

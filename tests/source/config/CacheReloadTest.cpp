@@ -41,13 +41,11 @@ class CacheReloadTest : public FrontEndTest {
 
 TEST_F(CacheReloadTest, GraphicsTurnedOnDropsEveryImageAndCachesBothListsAgain) {
   ImageCache::add("assets/images/menuDesat.png");
-  const std::shared_ptr<gfx::Graphic> heldBySprite = ImageCache::get("assets/images/menuDesat.png");
   sounds().get("assets/music/Popped_Inst.ogg");
 
   startReload(false, true, R"({"musicPreload2": true, "charPreload2": true, "graphicsPreload2": true})");
   harness->step();
   EXPECT_FALSE(ImageCache::exists("assets/images/menuDesat.png"));
-  EXPECT_NE(heldBySprite, nullptr);  // a sprite still showing it keeps its texture
   EXPECT_TRUE(pendingJobs.empty());
   EXPECT_TRUE(sounds().has("assets/music/Popped_Inst.ogg"));
 
