@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
     return run(args);
   } catch (const rt::ExitRequest& exit) {
     return exit.code;
-  } catch (const rt::Error& error) {
+  } catch (const std::exception& error) {
+    // rt::Error, and whatever the libraries below throw (out of memory...).
     platform::MessageBox::showError("Error", error.what());
     return -1;
   }
