@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
 #include "gfx/AlphaMask.h"
 
@@ -25,7 +25,7 @@ TEST(Bitmap, PixelsAreArgbAtTheInterfaceAndRgbaInMemory) {
 }
 
 TEST(Bitmap, PngRoundTripKeepsStraightAlpha) {
-  gfxtest::TempDir dir;
+  testsupport::TempDir dir;
   gfx::Bitmap original(5, 3, 0x00000000);
   original.setPixel32(0, 0, 0xFFFF0000);
   original.setPixel32(4, 2, 0x4000FF80);  // half-transparent colour must not be premultiplied
@@ -39,7 +39,7 @@ TEST(Bitmap, PngRoundTripKeepsStraightAlpha) {
 }
 
 TEST(Bitmap, FilesThatAreNotPngsGiveAnEmptyBitmapAndATrace) {
-  gfxtest::TempDir dir;
+  testsupport::TempDir dir;
   std::ofstream(dir.file("text.png")) << "hello, not an image";
   std::ofstream(dir.file("cut.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
   struct Case {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST(GraphicCache, MadeGraphicsAreSharedByKey) {
 }
 
 TEST(GraphicCache, ImagesLoadOnceAndMissingOnesShowAPlaceholder) {
-  gfxtest::TempDir dir;
+  testsupport::TempDir dir;
   ASSERT_TRUE(gfx::Bitmap(3, 5, 0xFF102030).savePng(dir.file("a.png")));
   gfx::GraphicCache cache;
   auto image = cache.fromPath(dir.file("a.png"));
@@ -56,7 +56,7 @@ TEST(GraphicCache, ImagesLoadOnceAndMissingOnesShowAPlaceholder) {
 }
 
 TEST(GraphicCache, RefusedPathsAreNeverOpened) {
-  gfxtest::TempDir dir;
+  testsupport::TempDir dir;
   ASSERT_TRUE(gfx::Bitmap(3, 5, 0xFF102030).savePng(dir.file("a.png")));
   gfx::GraphicCache cache;
   cache.setPathResolver([](std::string_view) { return std::nullopt; });
@@ -108,7 +108,7 @@ class GraphicCacheAtlas : public ::testing::Test {
       <SubTexture name="a1" x="8" y="0" width="8" height="8"/></TextureAtlas>)";
   }
 
-  gfxtest::TempDir dir;
+  testsupport::TempDir dir;
   std::string png = dir.file("sheet.png");
   std::string xml = dir.file("sheet.xml");
   gfx::GraphicCache cache;

@@ -9,6 +9,7 @@
 #include "platform/AssetPath.h"
 #include "platform/Assets.h"
 #include "rt/Error.h"
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
 namespace fs = std::filesystem;
@@ -21,12 +22,7 @@ using testsupport::TraceCapture;
 
 class AssetRoot : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "assets-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-  }
-  void TearDown() override { fs::remove_all(root); }
+  void SetUp() override { ASSERT_FALSE(root.empty()); }
 
   void write(const std::string& relative, const std::string& content) {
     fs::create_directories((root / relative).parent_path());
@@ -48,7 +44,8 @@ class AssetRoot : public ::testing::Test {
                 {"path": "assets/fonts/engine/pixel.ttf", "engineDefault": "pixel"}]})");
   }
 
-  fs::path root;
+  testsupport::TempDir dir{"assets-test-"};
+  const fs::path root = dir.path();
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/SaveDialog.h"
 
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,6 @@ std::string readFile(const fs::path& file) {
 class SaveDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quorvel-dialog-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
     bin = dir / "bin";
     work = dir / "work";
     fs::create_directories(bin);
@@ -44,7 +43,6 @@ class SaveDialogTest : public ::testing::Test {
   void TearDown() override {
     setenv("PATH", oldPath_.c_str(), 1);
     fs::current_path(oldCwd_);
-    fs::remove_all(dir);
   }
 
   /// A "zenity" that records its arguments and then runs `body`.
@@ -80,7 +78,8 @@ class SaveDialogTest : public ::testing::Test {
             [this](const std::string& message) { outcome = "error " + message; }};
   }
 
-  fs::path dir, bin, work;
+  testsupport::TempDir temp{"quorvel-dialog-"};
+  fs::path dir = temp.path(), bin, work;
   std::string outcome;
   testsupport::TraceCapture traces;
 

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "support/TempDir.h"
+
 class TempDataHome {
  public:
   TempDataHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-save-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
-    setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+    setenv("XDG_DATA_HOME", dir_.path().c_str(), 1);
   }
   ~TempDataHome() {
     if (old_) {
@@ -20,15 +20,13 @@ class TempDataHome {
     } else {
       unsetenv("XDG_DATA_HOME");
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   TempDataHome(const TempDataHome&) = delete;
   TempDataHome& operator=(const TempDataHome&) = delete;
 
-  const std::filesystem::path& path() const { return dir_; }
+  const std::filesystem::path& path() const { return dir_.path(); }
 
  private:
-  std::filesystem::path dir_;
+  testsupport::TempDir dir_{"quorvel-save-"};
   std::optional<std::string> old_;
 };

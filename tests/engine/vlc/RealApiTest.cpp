@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "FrameReceiver.h"
+#include "support/TempDir.h"
 #include "vlc/Api.h"
 #include "vlc/Uri.h"
 
@@ -31,25 +32,14 @@ int runProgram(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vlc-test XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~TempDir() {
-    if (!path.empty()) fs::remove_all(path);
-  }
-  fs::path path;
-};
-
 }  // namespace
 
 TEST(RealApi, PlaysAGeneratedVideoIntoFrameCallbacks) {
-  TempDir dir;
-  ASSERT_FALSE(dir.path.empty());
+  // The space in the folder's name checks the URI encoding too.
+  testsupport::TempDir dir("vlc-test ");
+  ASSERT_FALSE(dir.path().empty());
   // A "#" in the name checks that the location is a properly encoded URI.
-  fs::path video = dir.path / "clip #1.mp4";
+  fs::path video = dir.path() / "clip #1.mp4";
   int status = runProgram({"ffmpeg", "-hide_banner", "-loglevel", "error", "-y",
                            "-f", "lavfi", "-i", "testsrc=size=64x48:rate=25",
                            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
