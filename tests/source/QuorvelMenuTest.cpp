@@ -178,7 +178,9 @@ TEST_F(QuorvelMenuTest, AChoiceFadesTheOthersFlickersItselfAndOpensItsScreenASec
     EXPECT_TRUE(flx::Flicker::isFlickering(button(c.button)));
     h.stepFor(0.45);
     for (int i = 0; i < 3; ++i) {
-      if (i != c.button) EXPECT_DOUBLE_EQ(button(i)->alpha(), 0) << "button " << i;
+      if (i != c.button) {
+        EXPECT_DOUBLE_EQ(button(i)->alpha(), 0) << "button " << i;
+      }
     }
     h.stepFor(0.5);
     EXPECT_EQ(flx::G::state(), menu);

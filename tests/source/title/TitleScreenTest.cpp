@@ -113,8 +113,9 @@ TEST_F(TitleScreenTest, TheDancerSwapsHalvesAndTheLogoBumpsOnEveryBeat) {
   EXPECT_EQ(screen->gfDance->animation.name(), "danceLeft");
   const char* expected[] = {"danceRight", "danceLeft", "danceRight"};
   for (int beat = 1; beat <= 3; ++beat) {
-    while (beats() < beat) h.step();
+    for (int frame = 0; frame < 1000 && beats() < beat; ++frame) h.step();
     SCOPED_TRACE(beat);
+    ASSERT_EQ(beats(), beat);
     EXPECT_EQ(screen->gfDance->animation.name(), expected[beat - 1]);
     EXPECT_EQ(screen->gfDance->animation.curAnim()->curFrame(), 0);
     EXPECT_EQ(screen->logoBl->animation.curAnim()->curFrame(), 0);
