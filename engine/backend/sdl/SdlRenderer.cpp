@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "backend/sdl/QuadClip.h"
 #include "backend/sdl/SdlTexture.h"
 #include "gfx/Graphic.h"
 #include "rt/Error.h"
@@ -35,6 +36,13 @@ SDL_BlendMode sdlBlend(gfx::BlendMode blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
+// How far past the clip rect a quad may reach and still go to SDL whole:
+// sprites partly off screen are common and cost SDL little; beyond this, the
+// quad is cut to the clip rect first.
+constexpr double kFarOutside = 256;
+
+const gfx::Rect kWholeTarget{0, 0, gfx::Renderer::kWidth, gfx::Renderer::kHeight};
+
 void setDrawColor(SDL_Renderer* renderer, std::uint32_t argb) {
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
                          static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
@@ -62,7 +70,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::software() {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), alive_(std::make_shared<bool>(true)) {}
+    : renderer_(renderer),
+      surface_(surface),
+      alive_(std::make_shared<bool>(true)),
+      clipBounds_(kWholeTarget) {}
 
 SdlRenderer::~SdlRenderer() {
   batchTexture_.reset();
@@ -75,6 +86,7 @@ void SdlRenderer::beginFrame(std::uint32_t clearArgb) {
   batch_.clear();
   batchTexture_.reset();
   clippedAway_ = false;
+  clipBounds_ = kWholeTarget;
   SDL_RenderSetClipRect(renderer_, nullptr);
   setDrawColor(renderer_, clearArgb);
   SDL_RenderClear(renderer_);
@@ -84,6 +96,7 @@ void SdlRenderer::setClip(const std::optional<gfx::Rect>& clip) {
   flush();
   if (!clip) {
     clippedAway_ = false;
+    clipBounds_ = kWholeTarget;
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
@@ -94,6 +107,8 @@ void SdlRenderer::setClip(const std::optional<gfx::Rect>& clip) {
   // SDL takes an empty clip rect as no clipping at all; here it hides all.
   clippedAway_ = rect.w <= 0 || rect.h <= 0;
   if (!clippedAway_) SDL_RenderSetClipRect(renderer_, &rect);
+  clipBounds_ = gfx::Rect{static_cast<double>(rect.x), static_cast<double>(rect.y),
+                          static_cast<double>(rect.w), static_cast<double>(rect.h)};
 }
 
 void SdlRenderer::fillRect(const gfx::Rect& rect, std::uint32_t argb, gfx::BlendMode blend) {
@@ -118,7 +133,56 @@ void SdlRenderer::drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex> 
     batchBlend_ = blend;
     batchSmooth_ = smooth;
   }
-  batch_.insert(batch_.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
+  // Quads that stay near the clip rect go to the batch as they are, in runs;
+  // only the rare quad that reaches far past it is cut first.
+  std::size_t runStart = 0;
+  for (std::size_t first = 0; first < count; first += 4) {
+    const std::span<const gfx::Vertex, 4> quad(vertices.data() + first, 4);
+    if (!reachesFarOutsideClip(quad)) continue;
+    batch_.insert(batch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(runStart),
+                  vertices.begin() + static_cast<std::ptrdiff_t>(first));
+    appendClipped(quad);
+    runStart = first + 4;
+  }
+  batch_.insert(batch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(runStart),
+                vertices.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+bool SdlRenderer::reachesFarOutsideClip(std::span<const gfx::Vertex, 4> quad) const {
+  // A NaN corner counts as far outside: a quad of NaN corners is cut to nothing.
+  for (const gfx::Vertex& corner : quad) {
+    const bool closeBy = corner.x >= clipBounds_.x - kFarOutside &&
+                         corner.x <= clipBounds_.right() + kFarOutside &&
+                         corner.y >= clipBounds_.y - kFarOutside &&
+                         corner.y <= clipBounds_.bottom() + kFarOutside;
+    if (!closeBy) return true;
+  }
+  return false;
+}
+
+void SdlRenderer::appendClipped(std::span<const gfx::Vertex, 4> quad) {
+  ClippedPolygon piece = clipQuad(quad, clipBounds_);
+  if (piece.count == 0) return;
+  // Whole texels, unless one texel alone reaches far past the clip: then the
+  // cut stays at the clip rect, where a renderer that rounds to whole texels
+  // may move a seam between two texels by up to a texel.
+  const auto cover = wholeTexelCover(quad, piece, batchTexture_->width(), batchTexture_->height());
+  if (cover && !reachesFarOutsideClip(*cover)) {
+    batch_.insert(batch_.end(), cover->begin(), cover->end());
+    return;
+  }
+  // The piece goes as a triangle fan from its first corner, two triangles per
+  // batch quad (corners 0, k, k+1, k+2), so the batch keeps one index
+  // pattern; an odd count gets a corner in the middle of one edge.
+  if (piece.count % 2 == 1) {
+    for (std::size_t i = piece.count; i > 2; --i) piece.corners[i] = piece.corners[i - 1];
+    piece.corners[2] = lerpVertex(piece.corners[1], piece.corners[3], 0.5f);
+    ++piece.count;
+  }
+  for (std::size_t k = 1; k + 2 < piece.count; k += 2) {
+    batch_.insert(batch_.end(), {piece.corners[0], piece.corners[k], piece.corners[k + 1],
+                                 piece.corners[k + 2]});
+  }
 }
 
 void SdlRenderer::flush() {

@@ -46,6 +46,11 @@ class SdlRenderer : public gfx::Renderer {
   /// Sends the quads gathered so far as one geometry call.
   void flush();
   void growIndices(std::size_t quads);
+  /// Whether a corner of the quad lies far enough past the clip rect that the
+  /// quad is cut to it before it goes to SDL.
+  bool reachesFarOutsideClip(std::span<const gfx::Vertex, 4> quad) const;
+  /// Adds the part of the quad inside the clip rect to the batch.
+  void appendClipped(std::span<const gfx::Vertex, 4> quad);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the software target; null on a window
@@ -54,6 +59,8 @@ class SdlRenderer : public gfx::Renderer {
   std::shared_ptr<bool> alive_;
   // The clip rect is empty: nothing shows until the next setClip.
   bool clippedAway_ = false;
+  // The clip rect as SDL applies it, or the whole target when there is none.
+  gfx::Rect clipBounds_;
 
   std::shared_ptr<gfx::Texture> batchTexture_;
   gfx::BlendMode batchBlend_ = gfx::BlendMode::NORMAL;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
 #include "gfx/Graphic.h"
 
 namespace {
@@ -69,6 +74,94 @@ TEST(SdlRenderer, BlendModesCombineWithWhatIsBelow) {
     renderer->endFrame();
     expectNear(renderer->readPixels().getPixel32(32, 32), c.expected,
                "blend " + std::to_string(static_cast<int>(c.blend)));
+  }
+}
+
+// A sprite zoomed far in: a quad 100000 pixels across, turned by `degrees`
+// about its top-left corner (mirrored: the texture runs right to left),
+// showing a 2048×2048 texture of four colours, one per quarter, so that one
+// texel is about 50 pixels. The point (400, 300) shows the quad at `along`
+// and `down`, fractions of its size from that corner.
+struct ZoomedQuad {
+  static constexpr double kSize = 100000, kTexel = kSize / 2048;
+  double along, down, degrees;
+  bool mirrored = false;
+
+  std::array<gfx::Vertex, 4> corners() const {
+    const auto corner = [&](double a, double d, float u, float v) {
+      a = (a - along) * kSize;
+      d = (d - down) * kSize;
+      return gfx::Vertex{static_cast<float>(400 + a * cos() - d * sin()),
+                         static_cast<float>(300 + a * sin() + d * cos()), 255, 255, 255, 255,
+                         mirrored ? 1 - u : u, v};
+    };
+    return {corner(0, 0, 0, 0), corner(1, 0, 1, 0), corner(1, 1, 1, 1), corner(0, 1, 0, 1)};
+  }
+  /// The quarter's colour at the pixel, black off the quad; none near an edge
+  /// of the quad, where rasterisation rules tip pixels either way, or near a
+  /// seam: SDL's software renderer rounds texture coordinates to whole texels
+  /// and stretches a triangle's texels by one, so a magnified texel's edges
+  /// land only to within a couple of texels.
+  std::optional<std::uint32_t> colourAt(int x, int y) const {
+    const double dx = x + 0.5 - 400, dy = y + 0.5 - 300;
+    const double a = along * kSize + dx * cos() + dy * sin();
+    const double d = down * kSize - dx * sin() + dy * cos();
+    const auto unsure = [](double p) {
+      return std::min(std::abs(p), std::abs(p - kSize)) < 1.5 || std::abs(p - kSize / 2) < 2.5 * kTexel;
+    };
+    if (unsure(a) || unsure(d)) return std::nullopt;
+    if (a < 0 || a > kSize || d < 0 || d > kSize) return 0xFF000000u;
+    const bool right = (a > kSize / 2) != mirrored, bottom = d > kSize / 2;
+    const std::uint32_t quarters[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+    return quarters[(right ? 1 : 0) + (bottom ? 2 : 0)];
+  }
+
+ private:
+  double cos() const { return std::cos(degrees * std::numbers::pi / 180); }
+  double sin() const { return std::sin(degrees * std::numbers::pi / 180); }
+};
+
+TEST(SdlRenderer, AQuadFarLargerThanTheClipDrawsItsVisiblePart) {
+  // Drawn whole, that is 40 GB of pixels for one quad, and past SDL's
+  // fixed-point range when turned: it drew nothing either way.
+  const ZoomedQuad cases[] = {
+      {0.5, 0.5, 0},        // the seams cross the clip
+      {0.5, 0.5, 0, true},  // the same, mirrored
+      {0.5, 0.5, 30},       // turned
+      {0, 0, 0},            // its corner inside the clip
+      {0, 0, 30},           // turned, its corner inside the clip
+  };
+  gfx::Bitmap texels(2048, 2048);
+  for (int y = 0; y < 2048; ++y) {
+    for (int x = 0; x < 2048; ++x) {
+      const std::uint32_t quarters[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+      texels.setPixel32(x, y, quarters[(x / 1024) + 2 * (y / 1024)]);
+    }
+  }
+  auto graphic = std::make_shared<gfx::Graphic>("four", texels);
+  auto renderer = backend::SdlRenderer::software();
+  const gfx::Rect clip{100, 100, 600, 400};
+  for (const ZoomedQuad& c : cases) {
+    const std::string name = "at " + std::to_string(c.along) + ", " + std::to_string(c.down) +
+                             " turned " + std::to_string(c.degrees) + (c.mirrored ? " mirrored" : "");
+    renderer->beginFrame(0xFF000000);
+    renderer->setClip(clip);
+    const auto q = c.corners();
+    renderer->drawQuads(*graphic, q, gfx::BlendMode::NORMAL, false);
+    renderer->endFrame();
+    const gfx::Bitmap frame = renderer->readPixels();
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) {
+        const bool inClip = x >= clip.x && x < clip.right() && y >= clip.y && y < clip.bottom();
+        const std::optional<std::uint32_t> want = inClip ? c.colourAt(x, y) : 0xFF000000u;
+        const std::uint32_t got = frame.getPixel32(x, y);
+        if (!want || got == *want) continue;
+        if (wrong++ == 0) first = std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(got);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << name << ": first wrong pixel " << first;
   }
 }
 
