@@ -1,12 +1,15 @@
 #include "flx/Flicker.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "flx/Basic.h"
 #include "flx/Engine.h"
 #include "flx/G.h"
 #include "flx/Timer.h"
+#include "rt/Num.h"
+#include "rt/Trace.h"
 
 namespace flx {
 namespace {
@@ -67,8 +70,13 @@ Flicker::~Flicker() {
 
 void Flicker::start(double duration, double interval) {
   // At least one loop: a duration shorter than the interval would otherwise
-  // mean "loop for ever".
-  const int loops = interval > 0 ? std::max(1, static_cast<int>(duration / interval)) : 1;
+  // mean "loop for ever". A duration that counts no loops at all (NaN,
+  // negative, or more loops than an Int holds) gets one too, and says so.
+  const int whole = interval > 0 ? rt::stdInt(duration / interval) : 1;
+  if (!(duration >= 0) || whole == INT_MIN) {
+    TRACE("flicker for ", duration, " s every ", interval, " s counts no loops: flickering once");
+  }
+  const int loops = std::max(1, whole);
   std::weak_ptr<Flicker> self = weak_from_this();
   timer_ = std::make_shared<Timer>();
   timer_->start(interval > 0 ? interval : 0, [self](Timer& timer) {

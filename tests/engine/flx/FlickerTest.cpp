@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "flx/Basic.h"
@@ -7,6 +8,7 @@
 #include "flx/Flicker.h"
 #include "flx/G.h"
 #include "flx/State.h"
+#include "support/TraceCapture.h"
 #include "testkit/Harness.h"
 
 using flx::Flicker;
@@ -34,6 +36,30 @@ TEST_F(FlickerTest, TogglesEachIntervalAndEndsWithTheEndVisibility) {
   EXPECT_FALSE(object->visible);  // the end visibility, not the fourth toggle
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(Flicker::isFlickering(object));
+}
+
+TEST_F(FlickerTest, ADurationOfNoWholeLoopFlickersOnce) {
+  const struct {
+    double duration;
+    bool traced;
+  } cases[] = {
+      {0, false},
+      {0.05, false},  // shorter than the interval
+      {std::numeric_limits<double>::quiet_NaN(), true},
+      {-1, true},
+      {1e300, true},  // more loops than an Int holds
+  };
+  for (const auto& c : cases) {
+    testsupport::TraceCapture traces;
+    auto target = std::make_shared<flx::Basic>();
+    int completions = 0;
+    Flicker::flicker(target, c.duration, 0.1, true, true, [&](Flicker&) { ++completions; });
+    update(0.1);
+    EXPECT_EQ(completions, 1) << c.duration;
+    EXPECT_TRUE(target->visible) << c.duration;
+    EXPECT_FALSE(Flicker::isFlickering(target)) << c.duration;
+    EXPECT_EQ(traces.has({"flicker", "counts no loops"}), c.traced) << c.duration << "\n" << traces.all();
+  }
 }
 
 TEST_F(FlickerTest, WithoutForceRestartARunningFlickerIsKept) {
