@@ -263,9 +263,9 @@ std::string Controls::getDialogueName(const Action& action) {
   const flx::ActionInput& input = *action->inputs().front();
   switch (input.device()) {
     case flx::InputDevice::KEYBOARD:
-      return "[" + Key::toString(input.inputID()) + "]";
+      return std::string("[").append(Key::toString(input.inputID())).append("]");
     case flx::InputDevice::GAMEPAD:
-      return "(" + GamepadInputID::toString(input.inputID()) + ")";
+      return std::string("(").append(GamepadInputID::toString(input.inputID())).append(")");
     default:
       throw rt::Error("unhandled device: " + flx::toString(input.device()));
   }
