@@ -1,8 +1,6 @@
 // The program's entry: opens the window and the sound output, wires them to
 // the engine and runs the game until it quits. An error that reaches this
 // far is shown in the "Error" box and ends the program with -1.
-#include <SDL.h>
-
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -14,11 +12,8 @@
 #include "GameStatics.h"
 #include "InputScript.h"
 #include "Main.h"
-#include "flx/CameraFrontEnd.h"
+#include "flx/DefaultServices.h"
 #include "flx/Engine.h"
-#include "flx/GamepadManager.h"
-#include "flx/Keyboard.h"
-#include "flx/Mouse.h"
 #include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
 #include "platform/App.h"
@@ -32,21 +27,12 @@ namespace {
 int run(std::span<const std::string_view> args) {
   platform::SteadyClock clock;
   platform::App app(clock);
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    throw rt::Error(std::string("cannot start the gamepad subsystem: ") + SDL_GetError());
-  }
 
   flx::Engine engine;
   flx::Engine::setCurrent(&engine);
   engine.renderer = &app.renderer();
   engine.window = &app.window();
-  // Hooks run in creation order: the cameras open and close the frame, and
-  // the input services must exist before the first event (pads already
-  // plugged in are opened here).
-  engine.service<flx::CameraFrontEnd>();
-  engine.service<flx::Keyboard>();
-  engine.service<flx::Mouse>();
-  engine.service<flx::GamepadManager>();
+  flx::installDefaultServices(engine);
   flx::G::sound().setDriver(app.audio());
   flx::G::sound().usePreferences(std::make_shared<platform::FileSaveStore>(flx::Save::kCompany, flx::Save::kFile));
 
