@@ -16,7 +16,7 @@ namespace {
 
 class Arrangement {
  public:
-  explicit Arrangement(const Piece& piece)
+  explicit Arrangement(const Tune& piece)
       : piece_(piece), out_(audio::framesOf(piece.seconds()), piece.loops), random_(piece.seed) {}
 
   StereoBuffer render() {
@@ -140,7 +140,7 @@ class Arrangement {
     }
   }
 
-  const Piece& piece_;
+  const Tune& piece_;
   StereoBuffer out_;
   audio::Random random_;
   std::map<Drum, std::vector<float>> hits_;
@@ -148,6 +148,6 @@ class Arrangement {
 
 }  // namespace
 
-StereoBuffer arrange(const Piece& piece) { return Arrangement(piece).render(); }
+StereoBuffer arrange(const Tune& piece) { return Arrangement(piece).render(); }
 
 }  // namespace assetgen::music

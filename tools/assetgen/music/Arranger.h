@@ -1,10 +1,10 @@
 #pragma once
-// Renders a Piece into a stereo buffer exactly bars x 4 beats long.
+// Renders a Tune into a stereo buffer exactly bars x 4 beats long.
 #include "audio/StereoBuffer.h"
-#include "music/Piece.h"
+#include "music/Tune.h"
 
 namespace assetgen::music {
 
-audio::StereoBuffer arrange(const Piece& piece);
+audio::StereoBuffer arrange(const Tune& piece);
 
 }  // namespace assetgen::music

@@ -24,7 +24,7 @@ audio::Singer singerFor(Singer singer) {
 }  // namespace
 
 audio::StereoBuffer renderInstrumental(const SongInfo& song, const SongScore& score) {
-  music::Piece piece;
+  music::Tune piece;
   piece.bpm = song.bpm;
   piece.bars = song.beats / 4;
   piece.key = score.key;

@@ -26,7 +26,7 @@ struct SongScore {
   music::ChordPlan chords;  // one chord per bar
   std::vector<Singer> sectionOwner;  // per 16-step section
   std::vector<SungNote> notes;       // ordered by step
-  /// Per bar, how busy the band is (see music::Piece::energy).
+  /// Per bar, how busy the band is (see music::Tune::energy).
   std::vector<int> energy;
 };
 

@@ -12,10 +12,10 @@ namespace assetgen::sounds {
 namespace {
 
 using audio::StereoBuffer;
-using music::Piece;
+using music::Tune;
 
 // A lead line over the whole piece, in two-bar calls and answers.
-std::vector<music::LeadNote> leadLine(const Piece& piece, int firstBar, int endBar) {
+std::vector<music::LeadNote> leadLine(const Tune& piece, int firstBar, int endBar) {
   audio::Random random(piece.seed * 31 + 7);
   music::PhraseStyle style;
   style.sixteenths = 0.05;
@@ -33,8 +33,8 @@ std::vector<music::LeadNote> leadLine(const Piece& piece, int firstBar, int endB
   return lead;
 }
 
-Piece piece(double bpm, int bars, int root, bool minor, music::ChordPlan chords, std::uint64_t seed) {
-  Piece p;
+Tune piece(double bpm, int bars, int root, bool minor, music::ChordPlan chords, std::uint64_t seed) {
+  Tune p;
   p.bpm = bpm;
   p.bars = bars;
   p.key = {root, minor};
@@ -46,7 +46,7 @@ Piece piece(double bpm, int bars, int root, bool minor, music::ChordPlan chords,
 
 // 109 BPM, 32 bars: the title's logo and dancer step on these beats.
 StereoBuffer popMenu() {
-  Piece p = piece(109, 32, 55, false, {0, 4, 5, 3}, 11);
+  Tune p = piece(109, 32, 55, false, {0, 4, 5, 3}, 11);
   for (int bar = 0; bar < 32; ++bar) p.energy[static_cast<std::size_t>(bar)] = bar < 4 ? 1 : (bar / 8) % 2 == 0 ? 2 : 3;
   p.loops = true;
   p.lead = leadLine(p, 4, 32);
@@ -55,7 +55,7 @@ StereoBuffer popMenu() {
 
 // The pause and dialogue loop: soft keys and a light beat.
 StereoBuffer brunch() {
-  Piece p = piece(96, 24, 53, false, {0, 5, 3, 4}, 12);
+  Tune p = piece(96, 24, 53, false, {0, 5, 3, 4}, 12);
   p.energy.assign(24, 1);
   p.chordTimbre = audio::Timbre::Organ;
   p.leadTimbre = audio::Timbre::Bell;
@@ -66,7 +66,7 @@ StereoBuffer brunch() {
 
 // 100 BPM, 8 bars: the game-over screen follows this track's beats.
 StereoBuffer gameOverLoop(int root, audio::Timbre chords, std::uint64_t seed) {
-  Piece p = piece(100, 8, root, true, {0, 5, 3, 4}, seed);
+  Tune p = piece(100, 8, root, true, {0, 5, 3, 4}, seed);
   p.energy.assign(8, 1);
   p.chordTimbre = chords;
   p.loops = true;
@@ -92,7 +92,7 @@ StereoBuffer gameOverEnd() { return retrySting(57); }
 StereoBuffer gameOverEndEvil() { return retrySting(50); }
 
 StereoBuffer configurator() {
-  Piece p = piece(120, 30, 52, true, {0, 3, 6, 2}, 15);
+  Tune p = piece(120, 30, 52, true, {0, 3, 6, 2}, 15);
   for (int bar = 0; bar < 30; ++bar) p.energy[static_cast<std::size_t>(bar)] = (bar / 6) % 2 == 0 ? 2 : 1;
   p.loops = true;
   p.lead = leadLine(p, 2, 30);
@@ -102,7 +102,7 @@ StereoBuffer configurator() {
 // Exactly 100 BPM from the first sample, with a click on every 600 ms
 // beat: the calibration measures taps against it. 20 bars = 48 s.
 StereoBuffer calibration(music::Kit kit, std::uint64_t seed) {
-  Piece p = piece(100, 20, 57, false, {0, 3, 4, 0}, seed);
+  Tune p = piece(100, 20, 57, false, {0, 3, 4, 0}, seed);
   p.energy.assign(20, 1);
   p.kit = kit;
   p.clickEveryBeat = true;

@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kFps = 24;
 
 audio::StereoBuffer soundtrack(int bars, std::uint64_t seed, std::vector<int> energy) {
-  music::Piece piece;
+  music::Tune piece;
   piece.bpm = 120;
   piece.bars = bars;
   piece.key = {55, false};

@@ -118,16 +118,16 @@ pid_t startFfmpeg(const std::vector<std::string>& args, int stdinFd) {
 
 }  // namespace
 
-void encodeVideo(const std::filesystem::path& file, const VideoSpec& spec, const FramePainter& paint,
+void encodeVideo(const std::filesystem::path& file, const VideoSpec& video, const FramePainter& paint,
                  const audio::StereoBuffer& soundtrack) {
   const TemporaryFile wav{file.parent_path() / (file.stem().string() + ".soundtrack.wav")};
   writeWav(wav.path, soundtrack);
 
-  const std::string size = std::to_string(spec.width) + "x" + std::to_string(spec.height);
+  const std::string size = std::to_string(video.width) + "x" + std::to_string(video.height);
   const std::vector<std::string> args = {
       "ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
       // Cairo's ARGB32 is B, G, R, A in memory on little-endian machines.
-      "-f", "rawvideo", "-pix_fmt", "bgra", "-s", size, "-r", std::to_string(spec.fps), "-i", "pipe:0",
+      "-f", "rawvideo", "-pix_fmt", "bgra", "-s", size, "-r", std::to_string(video.fps), "-i", "pipe:0",
       "-i", wav.path.string(), "-map", "0:v", "-map", "1:a",
       "-c:v", "libx264", "-preset", "veryfast", "-crf", "26", "-pix_fmt", "yuv420p",
       "-c:a", "aac", "-b:a", "128k", "-threads", "1",
@@ -147,10 +147,10 @@ void encodeVideo(const std::filesystem::path& file, const VideoSpec& spec, const
   }
   close(fds[0]);
 
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, video.width, video.height);
   cairo_t* cr = cairo_create(surface);
   bool fed = true;
-  for (int index = 0; index < spec.frames && fed; ++index) {
+  for (int index = 0; index < video.frames && fed; ++index) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -159,8 +159,8 @@ void encodeVideo(const std::filesystem::path& file, const VideoSpec& spec, const
     cairo_surface_flush(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    for (int row = 0; row < spec.height && fed; ++row) {
-      fed = writeAll(fds[1], data + static_cast<std::ptrdiff_t>(row) * stride, static_cast<std::size_t>(spec.width) * 4);
+    for (int row = 0; row < video.height && fed; ++row) {
+      fed = writeAll(fds[1], data + static_cast<std::ptrdiff_t>(row) * stride, static_cast<std::size_t>(video.width) * 4);
     }
   }
   cairo_destroy(cr);

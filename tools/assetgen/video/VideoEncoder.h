@@ -24,7 +24,7 @@ using FramePainter = std::function<void(cairo_t*, int index)>;
 
 /// Encodes the frames and the soundtrack into `file`; throws with ffmpeg's
 /// exit status when the encode fails.
-void encodeVideo(const std::filesystem::path& file, const VideoSpec& spec, const FramePainter& paint,
+void encodeVideo(const std::filesystem::path& file, const VideoSpec& video, const FramePainter& paint,
                  const audio::StereoBuffer& soundtrack);
 
 }  // namespace assetgen::video

@@ -18,7 +18,7 @@ struct LeadNote {
   int midi = 60;
 };
 
-struct Piece {
+struct Tune {
   double bpm = 120.0;
   int bars = 8;
   Key key;
