@@ -2,12 +2,12 @@
 // the engine and runs the game until it quits. An error that reaches this
 // far is shown in the "Error" box and ends the program with -1.
 #include <cstdlib>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "EntryGuard.h"
 #include "FrontEndFlags.h"
 #include "GameStatics.h"
 #include "InputScript.h"
@@ -18,9 +18,7 @@
 #include "flx/SoundFrontEnd.h"
 #include "platform/App.h"
 #include "platform/FileSaveStore.h"
-#include "platform/MessageBox.h"
 #include "platform/SteadyClock.h"
-#include "rt/Error.h"
 
 namespace {
 
@@ -52,13 +50,5 @@ int run(std::span<const std::string_view> args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  try {
-    return run(args);
-  } catch (const rt::ExitRequest& exit) {
-    return exit.code;
-  } catch (const std::exception& error) {
-    // rt::Error, and whatever the libraries below throw (out of memory...).
-    platform::MessageBox::showError("Error", error.what());
-    return -1;
-  }
+  return runGuarded([&] { return run(args); });
 }
