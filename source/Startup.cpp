@@ -101,6 +101,10 @@ void Startup::create() {
 }
 
 void Startup::update(double elapsed) {
+  // A loader whose create already asked for the cache settings is replaced
+  // before it runs a frame: nothing is cached for switches never set.
+  if (engine().switchRequested()) return;
+
   // The worker never touches display objects: the line is changed here, in
   // the frame that first sees its flag.
   if (!songsCached && songWorker_ && songWorker_->load(std::memory_order_acquire)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,18 +59,33 @@ class StartupTest : public FrontEndTest {
 };
 
 TEST_F(StartupTest, FirstLaunchOpensTheCacheSettingsAndComesBackToAFreshLoader) {
-  startLoader("");
-  harness->step();  // the loader's create and first update
-  harness->step();  // the requested switch
-  ASSERT_NE(stateAs<config::CacheSettings>(), nullptr);
-  EXPECT_TRUE(config::CacheSettings::noFunMode);
-  auto next = std::dynamic_pointer_cast<Startup>(config::CacheSettings::returnLoc);
-  ASSERT_NE(next, nullptr);
-  EXPECT_NE(next, loader);
-  EXPECT_NE(next->nextState, nullptr);
-  // Nothing was cached on the way.
-  EXPECT_TRUE(pendingJobs.empty());
-  EXPECT_TRUE(ImageCache::cache.empty());
+  // A splash sheet without its animations counts as opened at once; the
+  // loader must still leave before its first frame could start caching.
+  for (const bool brokenSplash : {false, true}) {
+    SCOPED_TRACE(brokenSplash ? "splash sheet without animations" : "splash sheet");
+    std::optional<TempAssets> assets;
+    if (brokenSplash) {
+      assets.emplace(std::vector<TempAssets::File>{
+          {"assets/images/vantor/mirelSplash.png", "IMAGE", ""},
+          {"assets/images/vantor/mirelSplash.xml", "TEXT", "<TextureAtlas/>"},
+          {"assets/images/BOYFRIEND.png", "IMAGE", ""},
+          {"assets/images/logoBumpin.png", "IMAGE", ""}});
+    }
+    pendingJobs.clear();
+    startLoader("");
+    harness->step();  // the loader's create
+    harness->step();  // the requested switch
+    ASSERT_NE(stateAs<config::CacheSettings>(), nullptr);
+    EXPECT_TRUE(config::CacheSettings::noFunMode);
+    auto next = std::dynamic_pointer_cast<Startup>(config::CacheSettings::returnLoc);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, loader);
+    EXPECT_NE(next->nextState, nullptr);
+    // Nothing was cached on the way.
+    EXPECT_FALSE(loader->cacheStart);
+    EXPECT_TRUE(pendingJobs.empty());
+    EXPECT_TRUE(ImageCache::cache.empty());
+  }
 }
 
 TEST_F(StartupTest, AMissingSwitchCountsAsNeverSet) {
