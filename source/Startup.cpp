@@ -55,14 +55,7 @@ void Startup::create() {
   PlayerSettings::player1->controls->loadKeyBinds();
   config::Config::configCheck();
 
-  UIStateExt::defaultTransIn = [](const std::vector<double>& args) {
-    return std::make_shared<transition::data::SodaIn>(args.at(0));
-  };
-  UIStateExt::defaultTransInArgs = {0.6};
-  UIStateExt::defaultTransOut = [](const std::vector<double>& args) {
-    return std::make_shared<transition::data::SodaOut>(args.at(0));
-  };
-  UIStateExt::defaultTransOutArgs = {0.6};
+  installDefaultTransitions();
 
   rt::Value& data = flx::G::save().data;
   if (data.get("bastiWeekUnlocked").isNull()) data.set("bastiWeekUnlocked", false);
@@ -186,4 +179,15 @@ void Startup::playSplash(const std::string& name) {
   splash->animation.play(name);
   splash->updateHitbox();
   splash->screenCenter();
+}
+
+void Startup::installDefaultTransitions() {
+  UIStateExt::defaultTransIn = [](const std::vector<double>& args) {
+    return std::make_shared<transition::data::SodaIn>(args.at(0));
+  };
+  UIStateExt::defaultTransInArgs = {0.6};
+  UIStateExt::defaultTransOut = [](const std::vector<double>& args) {
+    return std::make_shared<transition::data::SodaOut>(args.at(0));
+  };
+  UIStateExt::defaultTransOutArgs = {0.6};
 }

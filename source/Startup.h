@@ -56,6 +56,9 @@ class Startup : public flx::State {
   static void preloadMusic(flx::SoundFrontEnd& sound);
   /// Leaves for the cache settings, which come back to a new loader.
   void openPreloadSettings();
+  /// Makes the 0.6 s soda-can pair the transitions of every screen that
+  /// uses the defaults.
+  static void installDefaultTransitions();
 
   /// Caches the image of list[index] (a key under the images folder) and
   /// moves on; false, caching nothing, once the list is done. The reload

@@ -8,11 +8,10 @@
 #include "FrontEndFlags.h"
 #include "GameTest.h"
 #include "PlayerSettings.h"
+#include "Startup.h"
 #include "UIStateExt.h"
 #include "config/KeyBinds.h"
 #include "flx/SoundFrontEnd.h"
-#include "transition/data/SodaIn.h"
-#include "transition/data/SodaOut.h"
 
 class MenuTest : public GameTest {
  protected:
@@ -24,16 +23,7 @@ class MenuTest : public GameTest {
   ~MenuTest() override { FrontEndFlags::reset(h.engine().random()); }
 
   /// The soda-can pair that start-up installs for every screen.
-  static void useDefaultTransitions() {
-    UIStateExt::defaultTransIn = [](const std::vector<double>& args) {
-      return std::make_shared<transition::data::SodaIn>(args.at(0));
-    };
-    UIStateExt::defaultTransInArgs = {0.6};
-    UIStateExt::defaultTransOut = [](const std::vector<double>& args) {
-      return std::make_shared<transition::data::SodaOut>(args.at(0));
-    };
-    UIStateExt::defaultTransOutArgs = {0.6};
-  }
+  static void useDefaultTransitions() { Startup::installDefaultTransitions(); }
 
   /// Switches to `state` and runs the frame that enters it.
   template <typename S>
