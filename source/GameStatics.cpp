@@ -4,6 +4,7 @@
 #include "GPUBitmap.h"
 #include "Highscore.h"
 #include "ImageCache.h"
+#include "PlayState.h"
 #include "PlayerSettings.h"
 #include "UIStateExt.h"
 #include "config/Config.h"
@@ -16,5 +17,6 @@ void initStatics() {
   GPUBitmap::trackedTextures.clear();
   PlayerSettings::numPlayers = 0;
   PlayerSettings::player1 = nullptr;
+  PlayState::resetStatics();
   UIStateExt::resetDefaults();
 }
