@@ -1,6 +1,7 @@
 #include "GameStatics.h"
 
 #include "Conductor.h"
+#include "FreeplayState.h"
 #include "GPUBitmap.h"
 #include "Highscore.h"
 #include "ImageCache.h"
@@ -12,6 +13,7 @@
 void initStatics() {
   Conductor::reset();
   config::Config::resetStatics();
+  FreeplayState::curSelected = 0;
   Highscore::songScores = rt::Value::object();
   ImageCache::cache.clear();
   GPUBitmap::trackedTextures.clear();
