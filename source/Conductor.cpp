@@ -1,7 +1,26 @@
 #include "Conductor.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "rt/Num.h"
 #include "rt/Trace.h"
+
+namespace {
+
+// A section's length in whole steps. A length past the Int range counts as
+// the nearest Int and NaN as none, so a damaged chart can neither wrap the
+// step count round nor time a section at an infinite length.
+int lengthInSteps(const rt::Value& section) {
+  const rt::Value length = section["lengthInSteps"];
+  if (!length.isFloat()) return length.asInt();
+  const double steps = length.asFloat();
+  if (rt::isNaN(steps)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(steps), double{INT_MIN}, double{INT_MAX}));
+}
+
+}  // namespace
 
 void Conductor::changeBPM(double newBpm) {
   bpm = newBpm;
@@ -12,7 +31,7 @@ void Conductor::changeBPM(double newBpm) {
 void Conductor::mapBPMChanges(const rt::Value& song) {
   bpmChangeMap.clear();
   double curBPM = song["bpm"].asFloat();
-  int totalSteps = 0;
+  std::int64_t totalSteps = 0;
   double totalPos = 0;
   const rt::Value notes = song["notes"];
   for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -27,7 +46,7 @@ void Conductor::mapBPMChanges(const rt::Value& song) {
         bpmChangeMap.push_back({totalSteps, totalPos, curBPM});
       }
     }
-    const int deltaSteps = section["lengthInSteps"].asInt();
+    const int deltaSteps = lengthInSteps(section);
     totalSteps += deltaSteps;
     totalPos += 60 / curBPM * 1000 * 0.25 * deltaSteps;
   }

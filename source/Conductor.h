@@ -3,15 +3,17 @@
 // the song time the state playing music writes every frame, the judge's hit
 // window, and the tempo changes of the chart being edited. Times are
 // milliseconds.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "rt/Value.h"
 
 /// Where a tempo takes effect: from this step (counted from the song's
-/// start) and song time on, at this tempo.
+/// start) and song time on, at this tempo. The step is wide: a chart's
+/// section lengths may add up past the Int range.
 struct TempoChange {
-  int stepTime = 0;
+  std::int64_t stepTime = 0;
   double songTime = 0;
   double bpm = 0;
 };

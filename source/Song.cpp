@@ -6,7 +6,22 @@
 #include "platform/Assets.h"
 #include "rt/Error.h"
 #include "rt/Json.h"
+#include "rt/Num.h"
 #include "rt/Str.h"
+
+namespace {
+
+// Every beat and step length is derived from the chart's tempo: one that is
+// not a positive finite number would make them all infinite or negative.
+void requireTempo(const rt::Value& chart, const std::string& source) {
+  const rt::Value tempo = chart["bpm"];
+  if (tempo.isNumber() && tempo.asFloat() > 0 && rt::isFinite(tempo.asFloat())) return;
+  throw rt::Error(source + ": \"bpm\" is " +
+                  (tempo.isNull() ? std::string("missing") : tempo.toString() + " (" + tempo.typeName() + ")") +
+                  ", not a tempo above 0");
+}
+
+}  // namespace
 
 rt::Value Song::record() const {
   return rt::Value::object({{"song", song},
@@ -26,7 +41,10 @@ rt::Value Song::loadFromJson(std::string_view file, std::string_view folder) {
   // The chart editor's files may carry stray bytes after the record.
   const auto lastBrace = text.rfind('}');
   if (lastBrace == std::string::npos) throw rt::Error("chart " + path + ": no closing \"}\", not a chart");
-  return parseJSONshit(std::string_view(text).substr(0, lastBrace + 1), "chart " + path);
+  const std::string source = "chart " + path;
+  const rt::Value chart = parseJSONshit(std::string_view(text).substr(0, lastBrace + 1), source);
+  requireTempo(chart, source);
+  return chart;
 }
 
 rt::Value Song::parseJSONshit(std::string_view text, std::string_view source) {

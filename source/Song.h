@@ -27,7 +27,8 @@ class Song {
 
   /// Reads "assets/data/<folder>/<file>.json", both names lower-cased.
   /// Anything after the last "}" is dropped. A missing file, text that is
-  /// not a chart, or a text without any "}" is an rt::Error naming the file.
+  /// not a chart, a text without any "}", or a chart whose "bpm" is not a
+  /// positive finite number is an rt::Error naming the file.
   static rt::Value loadFromJson(std::string_view file, std::string_view folder);
   /// The chart record of a chart text, its validScore set to true.
   /// `source` names the text in errors.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "source/GameTest.h"
 #include "rt/Json.h"
 
@@ -51,6 +53,14 @@ TEST_F(ConductorTest, TempoMapMarksTheStartOfEachSectionThatChangesTempo) {
                                  {"lengthInSteps": 16, "changeBPM": true, "bpm": -60},
                                  {"lengthInSteps": 16, "changeBPM": true, "bpm": 300}]})",
        {{48, 4800, 300}}},
+      {"lengths that add up past the Int range",
+       R"({"bpm": 150, "notes": [{"lengthInSteps": 2147483647}, {"lengthInSteps": 2147483647},
+                                 {"lengthInSteps": 16, "changeBPM": true, "bpm": 200}]})",
+       {{4294967294, 429496729400, 200}}},
+      {"lengths past the Int range count as the largest Int",
+       R"({"bpm": 150, "notes": [{"lengthInSteps": 1e308}, {"lengthInSteps": 1e308},
+                                 {"lengthInSteps": 16, "changeBPM": true, "bpm": 200}]})",
+       {{4294967294, 429496729400, 200}}},
   };
   for (const Case& c : cases) {
     h.clearTraces();
@@ -63,4 +73,13 @@ TEST_F(ConductorTest, TempoMapMarksTheStartOfEachSectionThatChangesTempo) {
     }
     EXPECT_TRUE(h.hasTrace("new BPM map BUDDY [")) << c.name;
   }
+}
+
+TEST_F(ConductorTest, ANaNSectionLengthCountsAsNoSteps) {
+  const rt::Value song = chart(R"({"bpm": 150, "notes": [{}, {"lengthInSteps": 16, "changeBPM": true, "bpm": 200}]})");
+  song["notes"][0].set("lengthInSteps", std::nan(""));
+  Conductor::mapBPMChanges(song);
+  ASSERT_EQ(Conductor::bpmChangeMap.size(), 1U);
+  EXPECT_EQ(Conductor::bpmChangeMap[0].stepTime, 0);
+  EXPECT_EQ(Conductor::bpmChangeMap[0].songTime, 0);
 }

@@ -22,6 +22,11 @@ class SongTest : public GameTest {
       {"assets/data/broken/not-json.json", "TEXT", "{\"song\": {\"bpm\": }}"},
       {"assets/data/broken/no-song.json", "TEXT", "{\"chart\": {}}"},
       {"assets/data/broken/empty.json", "TEXT", " \n "},
+      {"assets/data/tempo/missing.json", "TEXT", R"({"song": {"song": "Fizzed"}})"},
+      {"assets/data/tempo/zero.json", "TEXT", R"({"song": {"song": "Fizzed", "bpm": 0}})"},
+      {"assets/data/tempo/negative.json", "TEXT", R"({"song": {"song": "Fizzed", "bpm": -150}})"},
+      {"assets/data/tempo/text.json", "TEXT", R"({"song": {"song": "Fizzed", "bpm": "150"}})"},
+      {"assets/data/tempo/null.json", "TEXT", R"({"song": {"song": "Fizzed", "bpm": null}})"},
   }};
 };
 
@@ -58,6 +63,19 @@ TEST_F(SongTest, AChartThatCannotBeReadIsAnErrorNamingTheFile) {
       ADD_FAILURE() << file << " loaded";
     } catch (const rt::Error& error) {
       EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST_F(SongTest, AChartWithoutAPositiveFiniteTempoIsAnErrorNamingTheFile) {
+  for (const char* file : {"missing", "zero", "negative", "text", "null"}) {
+    try {
+      Song::loadFromJson(file, "tempo");
+      ADD_FAILURE() << file << " loaded";
+    } catch (const rt::Error& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("assets/data/tempo/" + std::string(file) + ".json"), std::string::npos) << message;
+      EXPECT_NE(message.find("\"bpm\""), std::string::npos) << message;
     }
   }
 }
