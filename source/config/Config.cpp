@@ -9,13 +9,28 @@ namespace config {
 
 namespace {
 
-// The settings with their defaults, in the order they are filled in.
-const std::pair<const char*, rt::Value> kDefaults[] = {
-    {"offset", 0.0},          {"accuracy", "simple"},   {"healthMultiplier", 1.0},
-    {"healthDrainMultiplier", 1.0}, {"comboType", 0},   {"downscroll", false},
-    {"noteGlow", false},      {"ghostTapType", 0},      {"noFpsCap", true},
-    {"flashingLights", false}, {"controllerScheme", 0}, {"bgDim", 0},
-    {"ee1", false},
+// Every saved setting with its default, in the order first-run fills them
+// in; the reset stores the same defaults, in the same order, for all but
+// the dimming level and the calibration flag.
+struct Default {
+  const char* key;
+  rt::Value value;
+  bool reset = true;
+};
+const Default kDefaults[] = {
+    {"offset", 0.0},
+    {"accuracy", "simple"},
+    {"healthMultiplier", 1.0},
+    {"healthDrainMultiplier", 1.0},
+    {"comboType", 0},
+    {"downscroll", false},
+    {"noteGlow", false},
+    {"ghostTapType", 0},
+    {"noFpsCap", true},
+    {"flashingLights", false},
+    {"controllerScheme", 0},
+    {"bgDim", 0, false},
+    {"ee1", false, false},
 };
 
 void store(const char* key, rt::Value value) { flx::G::save().data.set(key, std::move(value)); }
@@ -24,8 +39,8 @@ void store(const char* key, rt::Value value) { flx::G::save().data.set(key, std:
 
 void Config::configCheck() {
   const rt::Value& data = flx::G::save().data;
-  for (const auto& [key, value] : kDefaults) {
-    if (data[key].isNull()) store(key, value);
+  for (const Default& setting : kDefaults) {
+    if (data[setting.key].isNull()) store(setting.key, setting.value);
   }
 }
 
@@ -46,17 +61,9 @@ void Config::reload() {
 }
 
 void Config::resetSettings() {
-  store("offset", 0.0);
-  store("accuracy", "simple");
-  store("healthMultiplier", 1.0);
-  store("healthDrainMultiplier", 1.0);
-  store("comboType", 0);
-  store("downscroll", false);
-  store("noteGlow", false);
-  store("ghostTapType", 0);
-  store("flashingLights", false);
-  store("noFpsCap", true);
-  store("controllerScheme", 0);
+  for (const Default& setting : kDefaults) {
+    if (setting.reset) store(setting.key, setting.value);
+  }
   reload();
 }
 

@@ -116,6 +116,21 @@ TEST_F(ConfigTest, ResetSettingsKeepsTheDimmingLevelAndDoesNotFlush) {
   EXPECT_FALSE(flushed());
 }
 
+TEST_F(ConfigTest, ResetStoresTheFirstRunDefaultsOfEverySettingButTheDimmingLevelAndTheCalibrationFlag) {
+  Config::resetSettings();
+  const std::vector<std::string> resetKeys(std::begin(kSettingKeys), std::end(kSettingKeys) - 2);
+  EXPECT_EQ(data().keys(), resetKeys);
+  std::vector<rt::Value> resetValues;
+  for (const std::string& key : resetKeys) resetValues.push_back(data()[key]);
+
+  for (const std::string& key : resetKeys) data().set(key, rt::Value());
+  Config::configCheck();
+  for (std::size_t i = 0; i < resetKeys.size(); ++i) {
+    EXPECT_EQ(resetValues[i].type(), data()[resetKeys[i]].type()) << resetKeys[i];
+    EXPECT_TRUE(resetValues[i] == data()[resetKeys[i]]) << resetKeys[i] << " is " << resetValues[i].toString();
+  }
+}
+
 TEST_F(ConfigTest, ReloadConvertsNumbersAndReadsAbsentValuesAsNothing) {
   data().set("comboType", 2.9);
   data().set("offset", 30);
