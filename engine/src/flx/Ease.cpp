@@ -64,17 +64,19 @@ double circInOut(double t) {
   return t <= .5 ? (std::sqrt(1 - t * t * 4) - 1) / -2 : (std::sqrt(1 - (t * 2 - 2) * (t * 2 - 2)) + 1) / 2;
 }
 
+// The in-out elastic ease of amplitude a = 1 and period p = 0.4, with u = t - 1/2
+// and the phase shift s = p / (2 pi) * asin(1 / a) (= 0.1):
+//   t < 1/2:  -1/2 * a * 2^(10 u) * sin((u - s) * 2 pi / p)
+//   t >= 1/2:  1/2 * a * 2^(-10 u) * sin((u - s) * 2 pi / p) + 1
+// So -0.0625 at t = 0.25, 0.5 at t = 0.5, 0.75 at t = 0.55 and 1.0625 at
+// t = 0.75. The common form that doubles t first (2^(20 u), sin((2u - s)...))
+// differs from it by up to 0.26 of the change.
 double elasticInOut(double t) {
   const double shift = ELASTIC_PERIOD / (2 * PI) * std::asin(1 / ELASTIC_AMPLITUDE);
-  if (t < 0.5) {
-    t -= 0.5;
-    return -0.5 * (ELASTIC_AMPLITUDE * std::pow(2, 20 * t) *
-                   std::sin((2 * t - shift) * (2 * PI) / ELASTIC_PERIOD));
-  }
-  t -= 0.5;
-  return ELASTIC_AMPLITUDE * std::pow(2, -20 * t) *
-             std::sin((2 * t - shift) * (2 * PI) / ELASTIC_PERIOD) * 0.5 +
-         1;
+  const double u = t - 0.5;
+  const double wave = ELASTIC_AMPLITUDE * std::sin((u - shift) * (2 * PI) / ELASTIC_PERIOD);
+  if (t < 0.5) return -0.5 * std::pow(2, 10 * u) * wave;
+  return 0.5 * std::pow(2, -10 * u) * wave + 1;
 }
 
 double smoothStepIn(double t) { return 2 * smoothStep(t / 2); }

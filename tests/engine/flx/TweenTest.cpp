@@ -219,25 +219,41 @@ TEST_F(TweenTest, ATweenWhoseTargetIsGoneStops) {
   EXPECT_EQ(h.engine().tweens().size(), 0u);
 }
 
-TEST(Ease, NamedCurves) {
+TEST(Ease, EveryCurveMatchesItsClosedForm) {
+  // Values worked out from each curve's closed form (ss(t) = t²(3 − 2t); the
+  // elastic one of amplitude 1 and period 0.4 overshoots to −0.0625 and 1.0625).
+  const double at[] = {0, 0.25, 0.5, 0.55, 0.75, 1};
   struct Case {
+    const char* name;
     flx::EaseFunction ease;
-    double t;
-    double expected;
+    double expected[6];
   };
   const Case cases[] = {
-      {flx::Ease::quadOut, 0.25, 0.4375},      {flx::Ease::quartIn, 0.5, 0.0625},
-      {flx::Ease::quartOut, 0.5, 0.9375},      {flx::Ease::quintIn, 0.5, 0.03125},
-      {flx::Ease::quintOut, 0.5, 0.96875},     {flx::Ease::sineInOut, 0.5, 0.5},
-      {flx::Ease::circIn, 0.6, 0.2},           {flx::Ease::circOut, 0.4, 0.8},
-      {flx::Ease::cubeInOut, 0.25, 0.0625},    {flx::Ease::quadInOut, 0.75, 0.875},
-      {flx::Ease::smoothStepIn, 0.5, 0.3125},  {flx::Ease::smoothStepOut, 0.5, 0.6875},
-      {flx::Ease::elasticInOut, 0.5, 0.5},
+      {"linear", flx::Ease::linear, {0, 0.25, 0.5, 0.55, 0.75, 1}},
+      {"quadIn", flx::Ease::quadIn, {0, 0.0625, 0.25, 0.3025, 0.5625, 1}},
+      {"quadOut", flx::Ease::quadOut, {0, 0.4375, 0.75, 0.7975, 0.9375, 1}},
+      {"quadInOut", flx::Ease::quadInOut, {0, 0.125, 0.5, 0.595, 0.875, 1}},
+      {"cubeIn", flx::Ease::cubeIn, {0, 0.015625, 0.125, 0.166375, 0.421875, 1}},
+      {"cubeOut", flx::Ease::cubeOut, {0, 0.578125, 0.875, 0.908875, 0.984375, 1}},
+      {"cubeInOut", flx::Ease::cubeInOut, {0, 0.0625, 0.5, 0.6355, 0.9375, 1}},
+      {"quartIn", flx::Ease::quartIn, {0, 0.00390625, 0.0625, 0.09150625, 0.31640625, 1}},
+      {"quartOut", flx::Ease::quartOut, {0, 0.68359375, 0.9375, 0.95899375, 0.99609375, 1}},
+      {"quartInOut", flx::Ease::quartInOut, {0, 0.03125, 0.5, 0.67195, 0.96875, 1}},
+      {"quintIn", flx::Ease::quintIn, {0, 0.0009765625, 0.03125, 0.0503284375, 0.2373046875, 1}},
+      {"quintOut", flx::Ease::quintOut, {0, 0.7626953125, 0.96875, 0.9815471875, 0.9990234375, 1}},
+      {"quintInOut", flx::Ease::quintInOut, {0, 0.015625, 0.5, 0.704755, 0.984375, 1}},
+      {"sineIn", flx::Ease::sineIn, {0, 0.076120467488713, 0.292893218813452, 0.350551951669816, 0.61731656763491, 1}},
+      {"sineOut", flx::Ease::sineOut, {0, 0.38268343236509, 0.707106781186547, 0.760405965600031, 0.923879532511287, 1}},
+      {"sineInOut", flx::Ease::sineInOut, {0, 0.146446609406726, 0.5, 0.578217232520115, 0.853553390593274, 1}},
+      {"circIn", flx::Ease::circIn, {0, 0.031754163448146, 0.133974596215561, 0.164835345575497, 0.338562172233852, 1}},
+      {"circOut", flx::Ease::circOut, {0, 0.661437827766148, 0.866025403784439, 0.893028554974588, 0.968245836551854, 1}},
+      {"circInOut", flx::Ease::circInOut, {0, 0.066987298107781, 0.5, 0.717944947177034, 0.933012701892219, 1}},
+      {"elasticInOut", flx::Ease::elasticInOut, {0, -0.0625, 0.5, 0.75, 1.0625, 1}},
+      {"smoothStepIn", flx::Ease::smoothStepIn, {0, 0.0859375, 0.3125, 0.3705625, 0.6328125, 1}},
+      {"smoothStepOut", flx::Ease::smoothStepOut, {0, 0.3671875, 0.6875, 0.7418125, 0.9140625, 1}},
+      {"smoothStepInOut", flx::Ease::smoothStepInOut, {0, 0.15625, 0.5, 0.57475, 0.84375, 1}},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.ease(c.t), c.expected, 1e-12) << "t " << c.t;
-  for (auto ease : {flx::Ease::quadInOut, flx::Ease::cubeInOut, flx::Ease::circInOut,
-                    flx::Ease::smoothStepIn, flx::Ease::smoothStepOut}) {
-    EXPECT_NEAR(ease(0), 0, 1e-9);
-    EXPECT_NEAR(ease(1), 1, 1e-9);
+  for (const Case& c : cases) {
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(c.ease(at[i]), c.expected[i], 1e-12) << c.name << " at " << at[i];
   }
 }
