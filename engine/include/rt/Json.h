@@ -23,7 +23,8 @@ struct JsonStyle {
   bool keepFloatType = false;
 };
 
-/// Writes a value as JSON. Floats print in their shortest round-trip form;
+/// Writes a value as JSON. Floats print in their shortest round-trip form,
+/// whole ones below 1e21 in plain digits ("100000", not "1e+05");
 /// NaN and infinities, which JSON cannot hold, are written as null with a
 /// trace. A record that contains itself throws rt::Error.
 std::string writeJson(const Value& value, JsonStyle style = {});

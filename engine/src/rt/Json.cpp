@@ -110,8 +110,14 @@ class JsonWriter {
       out_ += "null";
       return;
     }
+    // Shortest round-trip digits, except that a whole number below 1e21 is
+    // written out in plain digits ("100000", never "1e+05"), as the original
+    // prints numbers; from 1e21 up the exponent form stays ("1e+21").
+    constexpr double kPlainDigitsBelow = 1e21;
+    const bool plain = std::trunc(d) == d && std::abs(d) < kPlainDigitsBelow;
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
+    auto [end, ec] = plain ? std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed)
+                           : std::to_chars(buffer, buffer + sizeof buffer, d);
     (void)ec;
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     out_ += text;

@@ -75,16 +75,40 @@ TEST(Json, WritesCompactAndPretty) {
   EXPECT_EQ(rt::writeJson(Value("\x01\t")), R"("\u0001\t")");
 }
 
-TEST(Json, FloatsRoundTripInShortestForm) {
-  for (double d : {0.1, 1.0 / 3.0, -1e-300, 1e21, 123456.789, 5e-324}) {
-    std::string text = rt::writeJson(Value(d));
-    EXPECT_EQ(rt::parseJson(text, "t").asFloat(), d) << text;
+TEST(Json, FloatsAreWrittenInShortestRoundTripFormAndWholeOnesInPlainDigits) {
+  struct Case {
+    double value;
+    const char* text;
+    const char* keepingFloatType;
+  };
+  const Case cases[] = {
+      {100000.0, "100000", "100000.0"},
+      {3.0, "3", "3.0"},
+      {-2500000.0, "-2500000", "-2500000.0"},
+      {1e15, "1000000000000000", "1000000000000000.0"},
+      {1e20, "100000000000000000000", "100000000000000000000.0"},
+      {9007199254740993.0, "9007199254740992", "9007199254740992.0"},  // 2^53 + 1 is no double
+      {-0.0, "-0", "-0.0"},
+      {1e21, "1e+21", "1e+21"},
+      {-1.5e300, "-1.5e+300", "-1.5e+300"},
+      {0.1, "0.1", "0.1"},
+      {2.7, "2.7", "2.7"},
+      {123456.789, "123456.789", "123456.789"},
+      {0.0001, "1e-04", "1e-04"},
+      {1.5e-7, "1.5e-07", "1.5e-07"},
+      {5e-324, "5e-324", "5e-324"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = rt::writeJson(Value(c.value));
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(rt::writeJson(Value(c.value), {.keepFloatType = true}), c.keepingFloatType);
+    const Value back = rt::parseJson(c.keepingFloatType, "t");
+    EXPECT_TRUE(back.isFloat()) << c.keepingFloatType;
+    EXPECT_EQ(back.asFloat(), c.value) << c.keepingFloatType;
+    EXPECT_EQ(std::signbit(back.asFloat()), std::signbit(c.value)) << c.keepingFloatType;
+    EXPECT_EQ(rt::parseJson(text, "t").asFloat(), c.value) << text;
   }
-  EXPECT_EQ(rt::writeJson(Value(0.1)), "0.1");
-  EXPECT_EQ(rt::writeJson(Value(3.0)), "3");
-  EXPECT_EQ(rt::writeJson(Value(3.0), {.keepFloatType = true}), "3.0");
-  EXPECT_EQ(rt::writeJson(Value(1e21), {.keepFloatType = true}), "1e+21");
-  EXPECT_TRUE(rt::parseJson(rt::writeJson(Value(-0.0), {.keepFloatType = true}), "t").isFloat());
+  EXPECT_EQ(rt::parseJson(rt::writeJson(Value(1.0 / 3.0)), "t").asFloat(), 1.0 / 3.0);
 }
 
 TEST(Json, NonFiniteFloatsAreWrittenAsNullWithATrace) {
