@@ -33,7 +33,7 @@ bool isTrue(const pugi::xml_node& node, const char* name) {
 }
 
 /// The frame a SubTexture describes, or what is wrong with it.
-std::variant<Frame, std::string> readSubTexture(const pugi::xml_node& node, const Graphic& image) {
+std::variant<Frame, std::string> readSubTexture(const pugi::xml_node& node) {
   const pugi::xml_attribute name = node.attribute("name");
   if (!name) return std::string("missing attribute \"name\"");
   const bool trimmed = static_cast<bool>(node.attribute("frameX"));
@@ -53,11 +53,6 @@ std::variant<Frame, std::string> readSubTexture(const pugi::xml_node& node, cons
   if (region[2] < 0 || region[3] < 0 || box[2] < 0 || box[3] < 0) {
     return std::string("negative size");
   }
-  if (region[0] < 0 || region[1] < 0 || region[0] + region[2] > image.width() ||
-      region[1] + region[3] > image.height()) {
-    return "lies outside the " + std::to_string(image.width()) + "x" +
-           std::to_string(image.height()) + " image";
-  }
   Frame frame;
   frame.name = name.value();
   frame.frame = Rect{region[0], region[1], region[2], region[3]};
@@ -73,6 +68,23 @@ std::variant<Frame, std::string> readSubTexture(const pugi::xml_node& node, cons
     frame.sourceSize = Point{region[2], region[3]};
   }
   return frame;
+}
+
+/// The image's own rect, as it would show inside the frame's source-size box
+/// (the inverse of Frame::matrix without flips).
+Rect imageInBox(const Frame& frame, const Graphic& image) {
+  const double width = image.width(), height = image.height();
+  if (frame.rotated) {
+    // Stored (x, y) shows at (y, storedWidth − x), moved by the offset.
+    return Rect{frame.offset.x - frame.frame.y,
+                frame.offset.y + frame.frame.x + frame.frame.width - width, height, width};
+  }
+  return Rect{frame.offset.x - frame.frame.x, frame.offset.y - frame.frame.y, width, height};
+}
+
+bool liesInside(const Rect& region, const Graphic& image) {
+  return region.x >= 0 && region.y >= 0 && region.right() <= image.width() &&
+         region.bottom() <= image.height();
 }
 
 }  // namespace
@@ -95,13 +107,25 @@ std::shared_ptr<FrameCollection> parseSparrowAtlas(std::shared_ptr<Graphic> grap
   int index = 0;
   for (const pugi::xml_node& node : root.children("SubTexture")) {
     ++index;
-    auto frame = readSubTexture(node, *graphic);
-    if (auto* problem = std::get_if<std::string>(&frame)) {
+    auto read = readSubTexture(node);
+    if (auto* problem = std::get_if<std::string>(&read)) {
       TRACE("atlas ", sourceName, ": SubTexture ", index, " \"", node.attribute("name").value(),
             "\" ", *problem, "; dropped");
       continue;
     }
-    collection->add(std::move(std::get<Frame>(frame)));
+    Frame& frame = std::get<Frame>(read);
+    if (collection->getByName(frame.name)) {
+      TRACE("atlas ", sourceName, ": SubTexture ", index, " \"", frame.name,
+            "\" repeats the name of an earlier one; dropped");
+      continue;
+    }
+    if (!liesInside(frame.frame, *graphic)) {
+      TRACE("atlas ", sourceName, ": SubTexture ", index, " \"", frame.name, "\" reaches outside the ",
+            graphic->width(), "x", graphic->height(), " image; trimmed to it");
+      // Cut in the box, so what is left of the region shows where it would have.
+      frame = frame.clipped(imageInBox(frame, *graphic));
+    }
+    collection->add(std::move(frame));
   }
   return collection;
 }

@@ -74,8 +74,6 @@ TEST(SparrowAtlas, DropsOnlyTheBadSubTexture) {
     const char* attributes;
     const char* trace;
   } cases[] = {
-      {"outside", R"(name="b" x="60" y="0" width="10" height="10")", "lies outside the 64x32 image"},
-      {"negative origin", R"(name="b" x="-1" y="0" width="10" height="10")", "lies outside"},
       {"no name", R"(x="0" y="0" width="10" height="10")", "missing attribute \"name\""},
       {"no height", R"(name="b" x="0" y="0" width="10")", "missing attribute \"height\""},
       {"half a trim", R"(name="b" x="0" y="0" width="4" height="4" frameX="0")",
@@ -100,6 +98,54 @@ TEST(SparrowAtlas, DropsOnlyTheBadSubTexture) {
     EXPECT_TRUE(traces.has({"atlas sheet.xml: SubTexture 2 ", c.trace, "dropped"}))
         << c.what << ": " << ::testing::PrintToString(traces.lines());
   }
+}
+
+TEST(SparrowAtlas, ARegionReachingOutsideTheImageIsTrimmedToItWhereItShows) {
+  struct Case {
+    const char* what;
+    const char* attributes;
+    gfx::Rect region;
+    gfx::Point offset, sourceSize;
+  } cases[] = {
+      {"past the right", R"(name="b" x="60" y="0" width="10" height="10")", {60, 0, 4, 10}, {0, 0}, {10, 10}},
+      {"before the top left", R"(name="b" x="-2" y="-3" width="10" height="10")", {0, 0, 8, 7}, {2, 3}, {10, 10}},
+      {"trimmed, before the left",
+       R"(name="b" x="-2" y="0" width="10" height="10" frameX="-1" frameY="-1" frameWidth="14" frameHeight="14")",
+       {0, 0, 8, 10}, {3, 1}, {14, 14}},
+      // Stored turned: the part cut off the stored right is the top of what shows.
+      {"rotated, past the bottom right", R"(name="b" x="60" y="28" width="8" height="6" rotated="true")",
+       {60, 28, 4, 4}, {0, 4}, {6, 8}},
+      {"wholly outside", R"(name="b" x="70" y="0" width="4" height="4")", {70, 0, 0, 0}, {0, 0}, {4, 4}},
+  };
+  for (const auto& c : cases) {
+    testsupport::TraceCapture traces;
+    auto atlas = gfx::parseSparrowAtlas(image(), std::string("<TextureAtlas><SubTexture ") + c.attributes + "/></TextureAtlas>",
+                                        "assets/images/sheet.xml");
+    ASSERT_EQ(atlas->size(), 1u) << c.what;
+    const gfx::Frame& frame = (*atlas)[0];
+    EXPECT_EQ(frame.frame, c.region) << c.what;
+    EXPECT_EQ(frame.offset, c.offset) << c.what;
+    EXPECT_EQ(frame.sourceSize, c.sourceSize) << c.what;
+    EXPECT_TRUE(traces.has({"atlas assets/images/sheet.xml: SubTexture 1 \"b\" reaches outside the 64x32 image; trimmed"}))
+        << c.what << ": " << ::testing::PrintToString(traces.lines());
+  }
+}
+
+TEST(SparrowAtlas, ARepeatedNameKeepsOnlyTheFirstFrameOfThatName) {
+  const char* xml = R"(<TextureAtlas>
+  <SubTexture name="idle0000" x="0" y="0" width="4" height="4"/>
+  <SubTexture name="idle0001" x="4" y="0" width="4" height="4"/>
+  <SubTexture name="idle0000" x="8" y="0" width="4" height="4"/>
+  <SubTexture name="idle0002" x="12" y="0" width="4" height="4"/>
+</TextureAtlas>)";
+  testsupport::TraceCapture traces;
+  auto atlas = gfx::parseSparrowAtlas(image(), xml, "sheet.xml");
+  ASSERT_EQ(atlas->size(), 3u);
+  EXPECT_EQ(atlas->getByName("idle0000")->frame.x, 0);
+  EXPECT_EQ(atlas->indicesWithPrefix("idle"), (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ((*atlas)[2].name, "idle0002");
+  EXPECT_TRUE(traces.has({"atlas sheet.xml: SubTexture 3 \"idle0000\" repeats the name", "dropped"}))
+      << ::testing::PrintToString(traces.lines());
 }
 
 }  // namespace
