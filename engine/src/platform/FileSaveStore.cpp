@@ -87,9 +87,14 @@ bool FileSaveStore::erase(const SaveSlot& slot) {
 
 void FileSaveStore::keepAside(const SaveSlot& slot) {
   const fs::path file = slotFile(slot);
-  const fs::path bad = file.string() + ".bad";
+  // "<name>.json.bad", then "<name>.json.bad.1", ...: an earlier unreadable
+  // save kept aside is never overwritten.
   std::error_code ec;
-  fs::rename(file, bad, ec);
+  fs::path bad = file.string() + ".bad";
+  for (int n = 1; fs::exists(bad, ec); ++n) {
+    bad = file.string() + ".bad." + std::to_string(n);
+  }
+  if (!ec) fs::rename(file, bad, ec);
   if (ec) {
     TRACE("cannot move unreadable save ", file.string(), " aside: ", ec.message());
   } else {

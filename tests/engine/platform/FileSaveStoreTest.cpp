@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -102,13 +103,20 @@ TEST_F(FileSaveStoreTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_NE(traces.lines().back().find("data.json.tmp"), std::string::npos) << traces.lines().back();
 }
 
-TEST_F(FileSaveStoreTest, KeepAsideRenamesToBad) {
+TEST_F(FileSaveStoreTest, EveryUnreadableSaveIsKeptAsideUnderItsOwnName) {
   FileSaveStore store("Quorvel", "Quorvel");
   const SaveSlot slot{"", "data"};
-  ASSERT_TRUE(store.write(slot, "{not json"));
-  store.keepAside(slot);
-  EXPECT_EQ(store.read(slot), std::nullopt);
-  EXPECT_TRUE(fs::exists(store.root() / "data.json.bad"));
-  ASSERT_EQ(traces.lines().size(), 1u);
-  EXPECT_NE(traces.lines()[0].find("data.json.bad"), std::string::npos);
+  const char* names[] = {"data.json.bad", "data.json.bad.1", "data.json.bad.2"};
+  for (const char* name : names) {
+    ASSERT_TRUE(store.write(slot, std::string("{not json, became ") + name));
+    store.keepAside(slot);
+    EXPECT_EQ(store.read(slot), std::nullopt);
+    ASSERT_FALSE(traces.lines().empty());
+    EXPECT_NE(traces.lines().back().find(name), std::string::npos) << traces.lines().back();
+  }
+  for (const char* name : names) {
+    std::ifstream kept(store.root() / name);
+    const std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, std::string("{not json, became ") + name);
+  }
 }
