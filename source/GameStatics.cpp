@@ -13,7 +13,7 @@
 void initStatics() {
   Conductor::reset();
   config::Config::resetStatics();
-  FreeplayState::curSelected = 0;
+  FreeplayState::resetStatics();
   Highscore::songScores = rt::Value::object();
   ImageCache::cache.clear();
   GPUBitmap::trackedTextures.clear();

@@ -3,6 +3,6 @@
 // test (and the program, once) starts from their program-start values.
 
 /// Resets every static of the game's core classes to its value at program
-/// start: the song clock, settings, scores, image cache, player slots and
-/// the default transitions.
+/// start: the song clock, settings, scores, image cache, player slots, the
+/// free-play selection and the default transitions.
 void initStatics();
