@@ -36,6 +36,7 @@ class VoiceStream {
 
   std::shared_ptr<const SoundBuffer> buffer_;
   std::unique_ptr<FrameReader> reader_;
+  int feedFrames_;  // source frames per chunk given to the converter
   _SDL_AudioStream* converter_ = nullptr;
   bool flushed_ = false;
   std::int64_t start_ = 0;

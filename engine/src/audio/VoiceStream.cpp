@@ -3,6 +3,7 @@
 #include <SDL_audio.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "audio/MixFormat.h"
 #include "audio/SoundBuffer.h"
@@ -12,13 +13,23 @@ namespace audio {
 namespace {
 
 constexpr int kFrameBytes = kMixChannels * static_cast<int>(sizeof(float));
-// Source frames fed to the converter at a time.
+// About this many source frames are fed to the converter at a time.
 constexpr int kFeedFrames = 1024;
+
+// SDL's resampler drops the fraction of an output frame that each chunk put
+// into it converts to. A chunk that is a whole number of periods of the rate
+// ratio converts to whole frames, so the sound keeps its speed and its
+// position stays the frame that was mixed (a 1024-frame chunk at 48 kHz
+// lost 0.8 frames, and the sound ran 0.085 % fast).
+int feedFrames(int sampleRate) {
+  const int period = sampleRate / std::gcd(sampleRate, kMixRate);
+  return (kFeedFrames + period - 1) / period * period;
+}
 
 }  // namespace
 
 VoiceStream::VoiceStream(std::shared_ptr<const SoundBuffer> buffer)
-    : buffer_(std::move(buffer)), reader_(openReader(buffer_)) {
+    : buffer_(std::move(buffer)), reader_(openReader(buffer_)), feedFrames_(feedFrames(buffer_->sampleRate())) {
   if (buffer_->sampleRate() == kMixRate && buffer_->channels() == kMixChannels) return;
   converter_ = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(buffer_->channels()),
                                   buffer_->sampleRate(), AUDIO_F32SYS, kMixChannels, kMixRate);
@@ -26,7 +37,7 @@ VoiceStream::VoiceStream(std::shared_ptr<const SoundBuffer> buffer)
     TRACE("sound ", buffer_->source(), ": cannot convert ", buffer_->channels(), " channels at ",
           buffer_->sampleRate(), " Hz (", SDL_GetError(), "); it plays as silence");
   }
-  scratch_.resize(static_cast<std::size_t>(std::max(kFeedFrames, paddingFrames()) * buffer_->channels()));
+  scratch_.resize(static_cast<std::size_t>(std::max(feedFrames_, paddingFrames()) * buffer_->channels()));
 }
 
 VoiceStream::~VoiceStream() {
@@ -63,10 +74,10 @@ int VoiceStream::readConverted(float* out, int frames) {
       continue;
     }
     if (flushed_) break;
-    const int read = reader_->read(scratch_.data(), kFeedFrames);
+    const int read = reader_->read(scratch_.data(), feedFrames_);
     if (read > 0) put(scratch_.data(), read);
     fed_ += read;
-    if (read < kFeedFrames) {
+    if (read < feedFrames_) {
       // SDL keeps the resampler's last frames back even when flushed: a
       // tenth of a second of silence pushes them out, and the count above
       // cuts the silence off again.

@@ -154,6 +154,51 @@ TEST_F(MixerTest, ASourceAtAnotherRatePlaysAtTheRightSpeed) {
   EXPECT_NEAR(rising, 441 / 2, 1);
 }
 
+// Clicks every 2500 source frames: where each lands in the output says which
+// source frame was mixed there, whatever the resampler does to the level.
+std::shared_ptr<const SoundBuffer> clicks(int rate, double seconds) {
+  std::vector<float> samples(static_cast<std::size_t>(rate * seconds), 0.0f);
+  for (std::size_t at = 2500; at < samples.size(); at += 2500) samples[at] = 1.0f;
+  return SoundBuffer::fromPcm("clicks", rate, 1, std::move(samples));
+}
+
+// The source frame of each click heard in `out` (mono source, stereo out),
+// counted back from `endPosition`, the voice's position once `out` was mixed,
+// minus the frame the click really is at, in ms. 0 when time is exact.
+double worstClickErrorMs(const std::vector<float>& out, std::int64_t endPosition, int rate) {
+  const double perOutputFrame = static_cast<double>(rate) / 44100;
+  const auto frames = static_cast<std::int64_t>(out.size() / 2);
+  double worst = 0;
+  for (std::int64_t j = 1; j + 1 < frames; ++j) {
+    const float before = out[2 * (j - 1)], peak = out[2 * j], after = out[2 * (j + 1)];
+    if (peak < 0.2f || peak < before || peak < after) continue;
+    const double at = static_cast<double>(j) + 0.5 * (before - after) / (before - 2 * peak + after);
+    const double source = static_cast<double>(endPosition) - (static_cast<double>(frames) - at) * perOutputFrame;
+    const double error = (source - std::round(source / 2500) * 2500) * 1000 / rate;
+    if (std::abs(error) > std::abs(worst)) worst = error;
+  }
+  return worst;
+}
+
+// After a non-zero start and after a seek, at a rate the mixer converts, the
+// position is the source frame that was mixed, two seconds on as at once.
+TEST_F(MixerTest, ASourceAtAnotherRateKeepsItsPositionOnTheMixedFrame) {
+  for (int rate : {22050, 48000}) {
+    backend::NullAudioDriver output;
+    audio::Voice voice(output.mixer(), clicks(rate, 8));
+    output.capture(true);
+    for (double fromMs : {1234.0, 4321.0}) {  // a start, then a seek while playing
+      voice.play(fromMs);
+      const auto before = static_cast<std::ptrdiff_t>(output.captured().size());
+      for (int step = 0; step < 120; ++step) output.pull(1.0 / 60);
+      const std::vector<float> heard(output.captured().begin() + before, output.captured().end());
+      const std::int64_t position = output.mixer()->position(1);
+      EXPECT_NEAR(worstClickErrorMs(heard, position, rate), 0, 0.05) << rate << " Hz from " << fromMs << " ms";
+      EXPECT_NEAR(voice.timeMs(), fromMs + 2000, 0.05) << rate << " Hz from " << fromMs << " ms";
+    }
+  }
+}
+
 TEST_F(MixerTest, AStreamedSoundPlaysLikeItsDecodedBuffer) {
   const auto bytes = audiotest::encodeOgg(audiotest::tone(300, 1.0, 44100, 2), 44100, 2);
   audio::Voice decoded(mixer, audio::decodeSound("a.ogg", bytes, false));
