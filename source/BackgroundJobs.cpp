@@ -1,35 +1,49 @@
 #include "BackgroundJobs.h"
 
-#include "flx/Engine.h"
-#include "flx/SoundFrontEnd.h"
-#include "rt/Trace.h"
-
+#include <algorithm>
 #include <exception>
 
-BackgroundJobs::BackgroundJobs(flx::Engine& engine) {
-  // Services are torn down newest first: making sure the sound front end is
-  // older keeps it alive until every job that caches through it is joined.
-  engine.service<flx::SoundFrontEnd>();
-  runner_ = [this](Job job) { threads_.emplace_back(std::move(job)); };
+#include "rt/Trace.h"
+
+namespace {
+
+// An error cannot reach the program's entry from a worker; it is traced and
+// the job still ends, so the screen waiting for it moves on.
+BackgroundJobs::State run(const BackgroundJobs::Job& job) {
+  try {
+    job();
+    return BackgroundJobs::State::Done;
+  } catch (const std::exception& error) {
+    TRACE("background job failed: ", error.what());
+  } catch (...) {
+    TRACE("background job failed: it threw something that is no exception object");
+  }
+  return BackgroundJobs::State::Failed;
 }
+
+}  // namespace
+
+BackgroundJobs::BackgroundJobs(flx::Engine&) {}
 
 BackgroundJobs::~BackgroundJobs() {
-  for (std::thread& thread : threads_) {
-    if (thread.joinable()) thread.join();
-  }
+  for (Worker& worker : threads_) worker.thread.join();
 }
 
-BackgroundJobs::DoneFlag BackgroundJobs::start(Job job) {
-  auto done = std::make_shared<std::atomic<bool>>(false);
-  runner_([done, job = std::move(job)] {
-    // An error cannot reach the program's entry from here; it is reported
-    // and the job still ends, so the screen waiting for it moves on.
-    try {
-      job();
-    } catch (const std::exception& e) {
-      TRACE("background job failed: ", e.what());
-    }
-    done->store(true, std::memory_order_release);
+BackgroundJobs::Status BackgroundJobs::start(Job job) {
+  auto status = std::make_shared<std::atomic<State>>(State::Running);
+  Job reporting = [status, job = std::move(job)] { status->store(run(job), std::memory_order_release); };
+  if (runner_) {
+    runner_(std::move(reporting));
+  } else {
+    threads_.push_back({std::thread(std::move(reporting)), status});
+  }
+  return status;
+}
+
+void BackgroundJobs::beginStep() {
+  std::erase_if(threads_, [](Worker& worker) {
+    if (worker.status->load(std::memory_order_acquire) == State::Running) return false;
+    worker.thread.join();
+    return true;
   });
-  return done;
 }

@@ -1,7 +1,6 @@
 #include "Startup.h"
 
 #include "Highscore.h"
-#include "ImageCache.h"
 #include "Paths.h"
 #include "PlayerSettings.h"
 #include "StoryMenuState.h"
@@ -17,26 +16,11 @@
 #include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/Timer.h"
-#include "platform/Assets.h"
 #include "title/TitleScreen.h"
 #include "transition/data/SodaIn.h"
 #include "transition/data/SodaOut.h"
 
 using flx::G::engine;
-
-const std::array<std::string, 13> Startup::songs = {
-    "Popped", "Fizzed", "Glamour", "Vervain", "Canned",       "Trippin",   "Bubbly",
-    "Shanty", "Tonic",  "Vub",     "Intoxication", "fe", "Flamebrain"};
-
-const std::array<std::string, 13> Startup::characters = {
-    "BOYFRIEND",     "BOYFRIENDbutevil", "store/flameBrainbf", "GF_assets",    "soda/GF_Crate",
-    "GF_evil",       "GF_MDM",           "store/flameBrainGf", "soda/quorvel", "soda/bunga",
-    "Emmi_MDM_Assets", "vub_assets",     "flamegirl"};
-
-const std::array<std::string, 11> Startup::graphics = {
-    "logoBumpin",     "titleBG",         "gfDanceTitle",        "titleEnter",
-    "soda/FIZZ_BG",   "soda/EVIL_BG",    "sodaTransition",      "soda/arcade/bg",
-    "soda/arcade/machine", "soda/tonicBG", "store/store_bg"};
 
 namespace {
 const std::string kStart = "start";
@@ -73,9 +57,7 @@ void Startup::create() {
   if (music.isNull() || characterSheets.isNull() || images.isNull()) {
     openPreloadSettings();
   } else {
-    songsCached = !music.asBool();
-    charactersCached = !characterSheets.asBool();
-    graphicsCached = !images.asBool();
+    caching.want(music.asBool(), characterSheets.asBool(), images.asBool());
   }
 
   splash = std::make_shared<flx::Sprite>(0, 0);
@@ -100,9 +82,10 @@ void Startup::update(double elapsed) {
 
   // The worker never touches display objects: the line is changed here, in
   // the frame that first sees its flag.
-  if (!songsCached && songWorker_ && songWorker_->load(std::memory_order_acquire)) {
-    songsCached = true;
-    loadingText->setText("Songs cached...");
+  switch (caching.checkSongWorker()) {
+    case CachingPhase::SongNews::None: break;
+    case CachingPhase::SongNews::Cached: loadingText->setText("Songs cached..."); break;
+    case CachingPhase::SongNews::Failed: loadingText->setText("Songs could not be cached..."); break;
   }
 
   if (splashAt(kStart) && !cacheStart) {
@@ -112,7 +95,7 @@ void Startup::update(double elapsed) {
 
   if (splashAt(kEnd)) flx::G::switchState(nextState);
 
-  if (songsCached && charactersCached && graphicsCached && splashFinished() && splashAnimation_ != kEnd) {
+  if (caching.allCached() && splashFinished() && splashAnimation_ != kEnd) {
     playSplash(kEnd);
     std::weak_ptr<flx::Text> line = loadingText;
     std::make_shared<flx::Timer>()->start(0.3, [line](flx::Timer&) {
@@ -122,48 +105,22 @@ void Startup::update(double elapsed) {
 
   if (!cacheStart && flx::G::keys().justPressed(flx::Key::ANY)) openPreloadSettings();
 
-  if (startCachingCharacters && !cacheNextImage(characters, charI)) {
-    loadingText->setText("Characters cached...");
-    charactersCached = true;
-    startCachingCharacters = false;
-  }
-
-  if (startCachingGraphics && !cacheNextImage(graphics, gfxI)) {
-    loadingText->setText("Graphics cached...");
-    graphicsCached = true;
-    startCachingGraphics = false;
-  }
+  const CachingPhase::ImagesFinished finished = caching.cacheNextImages();
+  if (finished.characters) loadingText->setText("Characters cached...");
+  if (finished.graphics) loadingText->setText("Graphics cached...");
 
   flx::State::update(elapsed);
 }
 
 void Startup::preload() {
   loadingText->setText("Caching Assets...");
-  if (!songsCached) {
-    songWorker_ = engine().service<BackgroundJobs>().start([&sound = flx::G::sound()] { preloadMusic(sound); });
-  }
-  if (!charactersCached) startCachingCharacters = true;
-  if (!graphicsCached) startCachingGraphics = true;
-}
-
-void Startup::preloadMusic(flx::SoundFrontEnd& sound) {
-  for (const std::string& song : songs) {
-    const std::string inst = Paths::music(song + "_Inst");
-    sound.cache(platform::Assets::exists(inst) ? inst : Paths::music(song));
-  }
+  caching.start();
 }
 
 void Startup::openPreloadSettings() {
   config::CacheSettings::noFunMode = true;
   flx::G::switchState(std::make_shared<config::CacheSettings>());
   config::CacheSettings::returnLoc = std::make_shared<Startup>();
-}
-
-bool Startup::cacheNextImage(std::span<const std::string> list, int& index) {
-  if (index >= static_cast<int>(list.size())) return false;
-  ImageCache::add(Paths::file(list[static_cast<std::size_t>(index)], "images", "png"));
-  ++index;
-  return true;
 }
 
 bool Startup::splashAt(const std::string& name) const {

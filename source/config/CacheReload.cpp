@@ -3,12 +3,9 @@
 #include "GPUBitmap.h"
 #include "ImageCache.h"
 #include "Paths.h"
-#include "Startup.h"
 #include "flx/BitmapFrontEnd.h"
-#include "flx/Engine.h"
 #include "flx/G.h"
 #include "flx/Save.h"
-#include "flx/SoundFrontEnd.h"
 #include "flx/Text.h"
 #include "platform/Assets.h"
 
@@ -26,23 +23,22 @@ CacheReload::CacheReload(std::shared_ptr<flx::State> nextState) : nextState(std:
 
 void CacheReload::create() {
   const rt::Value& data = flx::G::save().data;
-  songsCached = !data.get("musicPreload2").asBool();
-  charactersCached = !data.get("charPreload2").asBool();
-  graphicsCached = !data.get("graphicsPreload2").asBool();
+  caching.want(data.get("musicPreload2").asBool(), data.get("charPreload2").asBool(),
+               data.get("graphicsPreload2").asBool());
 
   if (doGraphics) {
     GPUBitmap::disposeAll();
     ImageCache::cache.clear();
   } else {
-    charactersCached = true;
-    graphicsCached = true;
+    caching.charactersCached = true;
+    caching.graphicsCached = true;
   }
 
   // The songs are cached under their asset ids, which all start here.
   if (doMusic) {
     platform::Assets::clearPrefix("assets/music/");
   } else {
-    songsCached = true;
+    caching.songsCached = true;
   }
 
   releaseUnused();
@@ -60,34 +56,20 @@ void CacheReload::create() {
 }
 
 void CacheReload::update(double elapsed) {
-  if (!songsCached && songWorker_ && songWorker_->load(std::memory_order_acquire)) songsCached = true;
+  // This screen shows no progress, nor a failure (the worker traces it).
+  caching.checkSongWorker();
 
-  if (songsCached && charactersCached && graphicsCached) {
+  if (caching.allCached()) {
     releaseUnused();
     flx::G::switchState(nextState);
   }
 
-  if (startCachingCharacters && !Startup::cacheNextImage(Startup::characters, charI)) {
-    startCachingCharacters = false;
-    charactersCached = true;
-  }
-
-  if (startCachingGraphics && !Startup::cacheNextImage(Startup::graphics, gfxI)) {
-    startCachingGraphics = false;
-    graphicsCached = true;
-  }
+  caching.cacheNextImages();
 
   flx::State::update(elapsed);
 }
 
-void CacheReload::preload() {
-  if (!songsCached) {
-    songWorker_ = flx::G::engine().service<BackgroundJobs>().start(
-        [&sound = flx::G::sound()] { Startup::preloadMusic(sound); });
-  }
-  if (!charactersCached) startCachingCharacters = true;
-  if (!graphicsCached) startCachingGraphics = true;
-}
+void CacheReload::preload() { caching.start(); }
 
 void CacheReload::resetStatics() {
   doMusic = true;

@@ -5,7 +5,7 @@
 // images one per list per frame.
 #include <memory>
 
-#include "BackgroundJobs.h"
+#include "CachingPhase.h"
 #include "flx/State.h"
 
 namespace config {
@@ -22,13 +22,8 @@ class CacheReload : public flx::State {
 
   std::shared_ptr<flx::State> nextState;
 
-  bool songsCached = false;
-  bool charactersCached = false;
-  bool startCachingCharacters = false;
-  int charI = 0;
-  bool graphicsCached = false;
-  bool startCachingGraphics = false;
-  int gfxI = 0;
+  /// The song worker and the image lists, with their Cached flags.
+  CachingPhase caching;
 
   void create() override;
   void update(double elapsed) override;
@@ -38,9 +33,6 @@ class CacheReload : public flx::State {
 
   /// The statics as at program start.
   static void resetStatics();
-
- private:
-  BackgroundJobs::DoneFlag songWorker_;
 };
 
 }  // namespace config

@@ -123,8 +123,8 @@ TEST_F(StartupTest, ImagesAreCachedOnePerListPerFrame) {
   EXPECT_EQ(frames[11].line, "Graphics cached...");
   EXPECT_EQ(frames[11].splash, "start");
   EXPECT_EQ(frames[12].splash, "end");
-  EXPECT_EQ(loader->gfxI, 11);
-  EXPECT_EQ(loader->charI, 0);
+  EXPECT_EQ(loader->caching.gfxI, 11);
+  EXPECT_EQ(loader->caching.charI, 0);
   for (const std::string& key : Startup::graphics) {
     EXPECT_TRUE(ImageCache::exists("assets/images/" + key + ".png")) << key;
   }
@@ -156,6 +156,20 @@ TEST_F(StartupTest, TheSplashWaitsForTheSongWorker) {
   EXPECT_TRUE(platform::AssetLibrary::current().soundCache().has("assets/music/Popped_Inst.ogg"));
   // Vocal tracks are never cached.
   EXPECT_FALSE(platform::AssetLibrary::current().soundCache().has("assets/music/Popped_Voices.ogg"));
+}
+
+TEST_F(StartupTest, AFailedSongWorkerEndsTheWaitWithoutClaimingTheSongsCached) {
+  startLoader(switches(true, false, false));
+  framesFromCaching(0);
+  // Stands in for the loader's worker: one whose job throws what is no
+  // exception object.
+  pendingJobs.clear();
+  loader->caching.songWorker = harness->engine().service<BackgroundJobs>().start([] { throw 42; });
+  runPendingJobs();
+  harness->step();
+  EXPECT_EQ(loader->loadingText->text(), "Songs could not be cached...");
+  EXPECT_EQ(loader->splash->animation.name(), "end");
+  EXPECT_TRUE(harness->hasTrace("background job failed"));
 }
 
 TEST_F(StartupTest, ShuttingDownMidLoadWaitsForTheWorker) {
@@ -209,8 +223,8 @@ TEST_F(StartupTest, ASaveWithValuesOfTheWrongTypeStillStartsAndKeepsWhatWasValid
   ASSERT_TRUE(stepUntil([this] { return stateAs<title::TitleScreen>() != nullptr; }));
   EXPECT_EQ(flx::G::save().data.get("killBind").toString(), "T");
   // Read as the switches they stand for: off, off, on.
-  EXPECT_EQ(loader->gfxI, static_cast<int>(Startup::graphics.size()));
-  EXPECT_EQ(loader->charI, 0);
+  EXPECT_EQ(loader->caching.gfxI, static_cast<int>(Startup::graphics.size()));
+  EXPECT_EQ(loader->caching.charI, 0);
 }
 
 TEST_F(StartupTest, ASplashSheetWithoutItsAnimationsDoesNotHoldTheGame) {
@@ -225,7 +239,7 @@ TEST_F(StartupTest, ASplashSheetWithoutItsAnimationsDoesNotHoldTheGame) {
 TEST_F(StartupTest, AMissingImageInTheListsIsSkipped) {
   TempAssets assets({});
   startLoader(switches(false, true, true));
-  ASSERT_TRUE(stepUntil([this] { return loader->charactersCached && loader->graphicsCached; }, 50));
+  ASSERT_TRUE(stepUntil([this] { return loader->caching.charactersCached && loader->caching.graphicsCached; }, 50));
   EXPECT_TRUE(ImageCache::cache.empty());
 }
 
@@ -237,7 +251,7 @@ TEST_F(StartupTest, ASongWithoutAnInstrumentalIsCachedFromItsPlainFile) {
   const std::string ogg = platform::Assets::readFile("assets/music/Popped_Inst.ogg");
   TempAssets assets({{"assets/music/Popped.ogg", "MUSIC", ogg}, {"assets/music/Fizzed_Inst.ogg", "MUSIC", ogg}});
   start(nullptr);
-  Startup::preloadMusic(flx::G::sound());
+  CachingPhase::preloadMusic();
   audio::SoundCache& sounds = platform::AssetLibrary::current().soundCache();
   EXPECT_TRUE(sounds.has("assets/music/Popped.ogg"));
   EXPECT_TRUE(sounds.has("assets/music/Fizzed_Inst.ogg"));

@@ -59,8 +59,9 @@ class SoundFrontEnd : public EngineService {
                               bool autoDestroy = false, bool autoPlay = false,
                               std::function<void()> onComplete = nullptr);
   /// Loads a listed sound or music asset into the asset cache; anything else
-  /// is skipped without a message.
-  void cache(const std::string& path);
+  /// is skipped without a message. It touches only the asset library, whose
+  /// cache is locked, so a loader thread may call it.
+  static void cache(const std::string& path);
 
   /// Master volume, 0..1.
   double volume() const { return volume_; }
