@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "FrontEndFlags.h"
 #include "GameStatics.h"
 #include "Paths.h"
 #include "Startup.h"
@@ -56,9 +55,8 @@ void forEachImage(const List& list, auto&& fn) {
 }
 
 void resetGame() {
-  initStatics();
   flx::Random random(1);
-  FrontEndFlags::reset(random);
+  initStatics(random);
   platform::Assets::clearPrefix("assets/music/");
 }
 

@@ -5,6 +5,6 @@
 // of them show the same one.
 class MainMenuState {
  public:
-  /// True in about 40 % of runs (see FrontEndFlags::reset).
+  /// True in about 40 % of runs (see initStatics).
   static inline bool changeBG = false;
 };

@@ -12,4 +12,5 @@ void PlayState::resetStatics() {
   sectionStartPoint = 0;
   sectionStartTime = 0;
   curStage.clear();
+  minCombo = 10;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "EntryGuard.h"
-#include "FrontEndFlags.h"
 #include "GameStatics.h"
 #include "InputScript.h"
 #include "Main.h"
@@ -34,8 +33,7 @@ int run(std::span<const std::string_view> args) {
   flx::G::sound().setDriver(app.audio());
   flx::G::sound().usePreferences(std::make_shared<platform::FileSaveStore>(flx::Save::kCompany, flx::Save::kFile));
 
-  initStatics();
-  FrontEndFlags::reset(engine.random());
+  initStatics(engine.random());
   Main main(engine, clock, args);
 
   std::optional<InputScript> script;

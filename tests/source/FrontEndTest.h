@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "BackgroundJobs.h"
-#include "FrontEndFlags.h"
 #include "GameStatics.h"
-#include "config/CacheReload.h"
 #include "flx/Random.h"
 #include "flx/Save.h"
 #include "platform/Assets.h"
@@ -79,10 +77,8 @@ class FrontEndTest : public ::testing::Test {
 
  private:
   static void resetStatics() {
-    initStatics();
     flx::Random random(1);
-    FrontEndFlags::reset(random);
-    config::CacheReload::resetStatics();
+    initStatics(random);
     // The asset library outlives the engines; songs cached by one test
     // must not count for the next.
     platform::Assets::clearPrefix("assets/music/");

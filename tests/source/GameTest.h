@@ -17,7 +17,7 @@
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
-    initStatics();
+    initStatics(h.engine().random());
     flx::G::save().setStore(store);
     flx::G::save().bind("data");
     // Input services see only the events that arrive after they exist.
@@ -29,7 +29,7 @@ class GameTest : public ::testing::Test {
   }
   // The statics hold graphics and controls; let go of them while the engine
   // still runs.
-  ~GameTest() override { initStatics(); }
+  ~GameTest() override { initStatics(h.engine().random()); }
 
   const rt::Value& data() { return flx::G::save().data; }
   /// Whether anything of the slot "data" reached storage.

@@ -62,7 +62,7 @@ TEST_F(HighscoreTest, LoadSharesTheSlotsMapOrIgnoresOneThatIsNotAMap) {
   EXPECT_EQ(saved["Popped"].asInt(), 5) << "the same map, not a copy";
 
   for (const rt::Value& bad : {rt::Value(12), rt::Value("scores"), rt::Value::array({1})}) {
-    initStatics();
+    initStatics(h.engine().random());
     data().set("songScores", bad);
     h.clearTraces();
     Highscore::load();

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "FrontEndFlags.h"
 #include "GameTest.h"
 #include "PlayerSettings.h"
 #include "Startup.h"
@@ -16,11 +15,9 @@
 class MenuTest : public GameTest {
  protected:
   MenuTest() {
-    FrontEndFlags::reset(h.engine().random());
     config::KeyBinds::keyCheck();
     PlayerSettings::init();
   }
-  ~MenuTest() override { FrontEndFlags::reset(h.engine().random()); }
 
   /// The soda-can pair that start-up installs for every screen.
   static void useDefaultTransitions() { Startup::installDefaultTransitions(); }

@@ -92,7 +92,7 @@ TEST_F(TransitionTest, AMissingEffectIsAnError) {
 // and that part lands where the whole image would have put it.
 TEST(SodaCan, DrawsOnlyThePartOnTheScreenInItsPlace) {
   testkit::Harness h(nullptr, testkit::Harness::Rendering::RECORD);
-  initStatics();
+  initStatics(h.engine().random());
   h.step();
   auto can = std::make_shared<SodaCan>(1);
   flx::G::state()->add(can);
@@ -114,7 +114,7 @@ TEST(SodaCan, DrawsOnlyThePartOnTheScreenInItsPlace) {
     // The image's centre stays on the screen's centre.
     EXPECT_NEAR(uLeft + (uRight - uLeft) * (640 - left) / (right - left), 0.5, 1e-3);
   }
-  initStatics();
+  initStatics(h.engine().random());
 }
 
 struct Moment {
