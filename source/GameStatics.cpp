@@ -1,5 +1,6 @@
 #include "GameStatics.h"
 
+#include "Character.h"
 #include "Conductor.h"
 #include "FreeplayState.h"
 #include "GPUBitmap.h"
@@ -18,6 +19,7 @@
 #include "flx/Random.h"
 
 void initStatics(flx::Random& random) {
+  Character::overrideAnim = false;
   Conductor::reset();
   config::Config::resetStatics();
   FreeplayState::resetStatics();
