@@ -1,9 +1,7 @@
 #pragma once
 // The soda-can wipe "sodaTransition": centred on the screen by its unscaled
-// size and scaled about its centre. Zoomed in, only a small part of the
-// image lies on the screen, so it draws only that part: a full-size quad
-// would be tens of thousands of pixels across, which software renderers
-// rasterise in full.
+// size, smoothed, and scaled about its centre. Zoomed in, most of the image
+// lies off the screen; the renderer cuts each quad to what it can show.
 #include "flx/Sprite.h"
 
 namespace transition::data {
@@ -11,8 +9,6 @@ namespace transition::data {
 class SodaCan : public flx::Sprite {
  public:
   explicit SodaCan(double scale);
-
-  void draw() override;
 };
 
 }  // namespace transition::data

@@ -88,15 +88,17 @@ TEST_F(TransitionTest, AMissingEffectIsAnError) {
   EXPECT_THROW(CustomTransition::transition(nullptr, next), rt::Error);
 }
 
-// However far the can is zoomed in, it draws only what lands on the screen,
-// and that part lands where the whole image would have put it.
-TEST(SodaCan, DrawsOnlyThePartOnTheScreenInItsPlace) {
+// The can hands the renderer its whole image, centred on the screen and
+// scaled about its centre, however far it is zoomed in: cutting away what
+// lies off the screen is the renderer's job.
+TEST(SodaCan, StandsCentredAndScalesAboutItsCentre) {
   testkit::Harness h(nullptr, testkit::Harness::Rendering::RECORD);
   initStatics(h.engine().random());
   h.step();
   auto can = std::make_shared<SodaCan>(1);
   flx::G::state()->add(can);
-  const double imageWidth = can->frameWidth();
+  const double halfWidth = can->frameWidth() / 2.0;
+  const double halfHeight = can->frameHeight() / 2.0;
   for (double scale : {0.214, 1.0, 32.0}) {
     SCOPED_TRACE(scale);
     can->scale.set(scale, scale);
@@ -104,15 +106,19 @@ TEST(SodaCan, DrawsOnlyThePartOnTheScreenInItsPlace) {
     h.step();
     const auto quads = h.recorder()->quadCommands();
     ASSERT_EQ(quads.size(), 1u);
-    float left = 1e9f, right = -1e9f, uLeft = 0, uRight = 0;
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
     for (const auto& vertex : quads[0].vertices) {
-      if (vertex.x < left) left = vertex.x, uLeft = vertex.u;
-      if (vertex.x > right) right = vertex.x, uRight = vertex.u;
+      left = std::min(left, vertex.x);
+      right = std::max(right, vertex.x);
+      top = std::min(top, vertex.y);
+      bottom = std::max(bottom, vertex.y);
+      EXPECT_TRUE(vertex.u == 0 || vertex.u == 1) << vertex.u;
+      EXPECT_TRUE(vertex.v == 0 || vertex.v == 1) << vertex.v;
     }
-    EXPECT_NEAR(left, std::max(640 - imageWidth * scale / 2, -2 * scale), 2 * scale);
-    EXPECT_NEAR(right, std::min(640 + imageWidth * scale / 2, 1280 + 2 * scale), 2 * scale);
-    // The image's centre stays on the screen's centre.
-    EXPECT_NEAR(uLeft + (uRight - uLeft) * (640 - left) / (right - left), 0.5, 1e-3);
+    EXPECT_NEAR(left, 640 - halfWidth * scale, 1e-2 * scale);
+    EXPECT_NEAR(right, 640 + halfWidth * scale, 1e-2 * scale);
+    EXPECT_NEAR(top, 360 - halfHeight * scale, 1e-2 * scale);
+    EXPECT_NEAR(bottom, 360 + halfHeight * scale, 1e-2 * scale);
   }
   initStatics(h.engine().random());
 }
