@@ -45,6 +45,8 @@ class Mixer {
   std::int64_t position(VoiceId id);
   /// True from `start` until `halt` or the end of the buffer.
   bool playing(VoiceId id);
+  /// True once a frame of the voice was mixed since its last `start`.
+  bool mixedAny(VoiceId id);
   /// Runs on the main thread, in `dispatchEnded`, when the voice ends.
   void onEnded(VoiceId id, std::function<void()> handler);
   /// Runs the handlers of the voices that ended since the last call.

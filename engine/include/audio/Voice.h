@@ -23,6 +23,8 @@ class Voice {
   void setGain(double volume, double pan);
   double timeMs() const;
   bool playing() const;
+  /// True once a frame was mixed since the last `play`.
+  bool mixedAny() const;
   /// Runs on the main thread, in the mixer's `dispatchEnded`.
   void onEnded(std::function<void()> handler);
 

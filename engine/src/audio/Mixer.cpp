@@ -16,6 +16,7 @@ struct Mixer::Voice {
   float volume = 1;
   float pan = 0;
   bool playing = false;
+  bool mixedAny = false;                // a frame since the last start
   std::optional<std::int64_t> startAt;  // requested, not yet mixed
   std::uint64_t generation = 0;         // bumped by every start and halt
   // Where the last mixed block of this voice began, in source and output
@@ -66,6 +67,7 @@ void Mixer::start(VoiceId id, std::int64_t frame) {
   if (it == voices_.end()) return;
   Voice& v = *it->second;
   v.playing = true;
+  v.mixedAny = false;
   v.startAt = std::max<std::int64_t>(0, frame);
   ++v.generation;
 }
@@ -111,6 +113,12 @@ bool Mixer::playing(VoiceId id) {
   std::lock_guard lock(mutex_);
   auto it = voices_.find(id);
   return it != voices_.end() && it->second->playing;
+}
+
+bool Mixer::mixedAny(VoiceId id) {
+  std::lock_guard lock(mutex_);
+  auto it = voices_.find(id);
+  return it != voices_.end() && it->second->mixedAny;
 }
 
 void Mixer::onEnded(VoiceId id, std::function<void()> handler) { endHandlers_[id] = std::move(handler); }
@@ -178,6 +186,7 @@ void Mixer::publish(std::int64_t first, int frames) {
     v.blockOutput = first;
     v.blockSourceFrames = job.sourceAfter - job.sourceBefore;
     v.blockOutputFrames = job.frames;
+    if (job.frames > 0) v.mixedAny = true;
     if (job.frames < frames) {
       v.playing = false;
       if (voices_.count(job.id) != 0) ended_.push_back(job.id);

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "audio/MixFormat.h"
 #include "audio/OggDecoder.h"
 #include "audio/OggPageCheck.h"
 #include "rt/Trace.h"
@@ -10,24 +12,26 @@
 namespace audio {
 namespace {
 
-std::vector<float> decodeAll(OggDecoder& decoder) {
-  std::vector<float> samples(static_cast<std::size_t>(decoder.frames() * decoder.channels()));
-  std::size_t frames = 0;
-  const auto wanted = static_cast<std::size_t>(decoder.frames());
-  while (frames < wanted) {
-    const int chunk = static_cast<int>(std::min<std::size_t>(wanted - frames, 4096));
-    const int got = decoder.read(samples.data() + frames * decoder.channels(), chunk);
-    if (got == 0) break;
-    frames += static_cast<std::size_t>(got);
+constexpr int kChunkFrames = 4096;
+
+// The buffer grows with what really decodes: the length the stream declares
+// (its last page's) may be anything. Nothing past `maxSamples`.
+std::optional<std::vector<float>> decodeAll(OggDecoder& decoder, std::size_t maxSamples) {
+  const auto channels = static_cast<std::size_t>(decoder.channels());
+  std::vector<float> chunk(kChunkFrames * channels);
+  std::vector<float> samples;
+  while (const int got = decoder.read(chunk.data(), kChunkFrames)) {
+    const std::size_t count = static_cast<std::size_t>(got) * channels;
+    if (count > maxSamples - samples.size()) return std::nullopt;
+    samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
   }
-  samples.resize(frames * decoder.channels());
   return samples;
 }
 
 }  // namespace
 
 std::shared_ptr<const SoundBuffer> decodeSound(const std::string& source, SoundBuffer::Bytes bytes,
-                                               bool streamed) {
+                                               bool streamed, std::size_t maxDecodedSamples) {
   if (auto damage = findOggDamage(bytes)) TRACE("sound ", source, ": ", *damage);
   auto shared = std::make_shared<const SoundBuffer::Bytes>(std::move(bytes));
   OggDecoder decoder(source, shared);
@@ -35,11 +39,22 @@ std::shared_ptr<const SoundBuffer> decodeSound(const std::string& source, SoundB
     TRACE("sound ", source, ": ", decoder.error(), "; it plays as silence");
     return SoundBuffer::silent(source);
   }
+  if (decoder.sampleRate() < kMinSourceRate || decoder.sampleRate() > kMaxSourceRate) {
+    TRACE("sound ", source, ": a sample rate of ", decoder.sampleRate(), " Hz is outside what the mixer plays (",
+          kMinSourceRate, " to ", kMaxSourceRate, " Hz); it plays as silence");
+    return SoundBuffer::silent(source);
+  }
   if (streamed) {
     return SoundBuffer::fromOgg(source, decoder.sampleRate(), decoder.channels(), decoder.frames(),
                                 std::move(shared));
   }
-  return SoundBuffer::fromPcm(source, decoder.sampleRate(), decoder.channels(), decodeAll(decoder));
+  auto samples = decodeAll(decoder, maxDecodedSamples);
+  if (!samples) {
+    TRACE("sound ", source, ": it decodes to more than ", maxDecodedSamples,
+          " samples, more than a sound held in memory may take; it plays as silence");
+    return SoundBuffer::silent(source);
+  }
+  return SoundBuffer::fromPcm(source, decoder.sampleRate(), decoder.channels(), std::move(*samples));
 }
 
 std::shared_ptr<const SoundBuffer> loadSound(const std::string& path, bool streamed) {

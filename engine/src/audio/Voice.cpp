@@ -31,6 +31,8 @@ double Voice::timeMs() const {
 
 bool Voice::playing() const { return mixer_->playing(id_); }
 
+bool Voice::mixedAny() const { return mixer_->mixedAny(id_); }
+
 void Voice::onEnded(std::function<void()> handler) { mixer_->onEnded(id_, std::move(handler)); }
 
 }  // namespace audio

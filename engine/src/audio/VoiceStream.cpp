@@ -36,6 +36,7 @@ VoiceStream::VoiceStream(std::shared_ptr<const SoundBuffer> buffer)
   if (converter_ == nullptr) {
     TRACE("sound ", buffer_->source(), ": cannot convert ", buffer_->channels(), " channels at ",
           buffer_->sampleRate(), " Hz (", SDL_GetError(), "); it plays as silence");
+    return;
   }
   scratch_.resize(static_cast<std::size_t>(std::max(feedFrames_, paddingFrames()) * buffer_->channels()));
 }

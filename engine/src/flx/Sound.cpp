@@ -6,7 +6,9 @@
 #include "audio/Voice.h"
 #include "flx/NumTween.h"
 #include "flx/SoundFrontEnd.h"
+#include "audio/SoundBuffer.h"
 #include "platform/Assets.h"
+#include "rt/Trace.h"
 
 namespace flx {
 namespace {
@@ -155,10 +157,17 @@ void Sound::stopped() {
   // onComplete may drop the last owner of this sound.
   std::shared_ptr<Basic> keepAlive = weak_from_this().lock();
   const std::uint64_t ended = starts_;
+  // Started again, a loop that plays nothing would end again at once, on
+  // every sound update.
+  const bool playedNothing = channel_ && !channel_->mixedAny();
+  const std::string source = buffer_ ? buffer_->source() : "";
   if (auto callback = onComplete) callback();
   // onComplete may have paused, restarted or destroyed the sound.
   const bool endedChannelLeft = channel_ && starts_ == ended;
-  if (looped) {
+  if (looped && playedNothing) {
+    TRACE("sound ", source, ": looped, but it played no audio; it is not started again");
+    if (endedChannelLeft) cleanup(autoDestroy, true);
+  } else if (looped) {
     // Not cleanup: a pause (or a new time) set in onComplete must survive.
     if (endedChannelLeft) {
       channel_.reset();

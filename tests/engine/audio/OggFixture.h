@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -77,6 +78,47 @@ inline std::vector<unsigned char> encodeOgg(const std::vector<float>& samples, i
   vorbis_comment_clear(&comment);
   vorbis_info_clear(&info);
   return out;
+}
+
+/// Where each Ogg page of `bytes` starts.
+inline std::vector<std::size_t> pageStarts(const std::vector<unsigned char>& bytes) {
+  const unsigned char capture[] = {'O', 'g', 'g', 'S'};
+  std::vector<std::size_t> starts;
+  for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), capture, capture + 4)) != bytes.end(); ++at) {
+    starts.push_back(static_cast<std::size_t>(at - bytes.begin()));
+  }
+  return starts;
+}
+
+/// Changes the page starting at `start` (its header at `header`, its body
+/// at `body`) and makes its checksum right again, so the damage is only in
+/// what the page says.
+template <typename Change>
+void rewritePage(std::vector<unsigned char>& bytes, std::size_t start, Change change) {
+  ogg_page page;
+  page.header = bytes.data() + start;
+  page.header_len = 27 + bytes[start + 26];
+  page.body = page.header + page.header_len;
+  page.body_len = 0;
+  for (int i = 0; i < bytes[start + 26]; ++i) page.body_len += bytes[start + 27 + i];
+  change(page.header, page.body);
+  ogg_page_checksum_set(&page);
+}
+
+/// The stream with its identification header claiming `rate` Hz.
+inline std::vector<unsigned char> withSampleRate(std::vector<unsigned char> bytes, std::uint32_t rate) {
+  rewritePage(bytes, 0, [rate](unsigned char*, unsigned char* body) {
+    for (int i = 0; i < 4; ++i) body[12 + i] = static_cast<unsigned char>(rate >> (8 * i));
+  });
+  return bytes;
+}
+
+/// The stream with its last page claiming a length of `frames`.
+inline std::vector<unsigned char> withDeclaredLength(std::vector<unsigned char> bytes, std::int64_t frames) {
+  rewritePage(bytes, pageStarts(bytes).back(), [frames](unsigned char* header, unsigned char*) {
+    for (int i = 0; i < 8; ++i) header[6 + i] = static_cast<unsigned char>(static_cast<std::uint64_t>(frames) >> (8 * i));
+  });
+  return bytes;
 }
 
 }  // namespace audiotest

@@ -8,6 +8,7 @@
 #include "OggFixture.h"
 #include "support/TraceCapture.h"
 #include "audio/OggDecoder.h"
+#include "audio/OggPageCheck.h"
 
 namespace {
 
@@ -55,16 +56,7 @@ audio::SoundBuffer::Bytes damaged(std::size_t from, std::size_t count) {
 
 audio::SoundBuffer::Bytes cut(std::size_t keep) { return {kOgg.begin(), kOgg.begin() + keep}; }
 
-std::vector<std::size_t> pageStarts() {
-  const std::string capture = "OggS";
-  std::vector<std::size_t> starts;
-  for (auto at = kOgg.begin(); (at = std::search(at, kOgg.end(), capture.begin(), capture.end())) != kOgg.end(); ++at) {
-    starts.push_back(static_cast<std::size_t>(at - kOgg.begin()));
-  }
-  return starts;
-}
-
-const std::vector<std::size_t> kPages = pageStarts();  // identification, comments and setup, then audio
+const std::vector<std::size_t> kPages = audiotest::pageStarts(kOgg);  // identification, comments and setup, then audio
 
 // The frames a listener gets from the buffer.
 std::int64_t playable(const audio::SoundBuffer& buffer) {
@@ -103,6 +95,43 @@ TEST(SoundLoader, DamagedDataIsTracedWithItsSourceAndPlaysAsSilence) {
         EXPECT_EQ(frames, 0) << c.name;
       } else {
         EXPECT_LT(frames, 132300) << c.name;
+      }
+    }
+  }
+}
+
+// A last page claiming 10^12 frames (8 TB of samples): the sound is what
+// really decodes, and only a stream decoding past the bound is refused.
+TEST(SoundLoader, TheDecodedLengthIsWhatDecodesNotWhatTheLastPageClaims) {
+  const auto lying = audiotest::withDeclaredLength(kOgg, 1'000'000'000'000);
+  ASSERT_FALSE(audio::findOggDamage(lying).has_value());
+  {
+    testsupport::TraceCapture traces;
+    auto buffer = audio::decodeSound("bad/long.ogg", lying, false);
+    EXPECT_NEAR(static_cast<double>(buffer->frames()), 132300, 1024);  // the last block, untrimmed
+    EXPECT_EQ(traces.all(), "");
+  }
+  testsupport::TraceCapture traces;
+  auto buffer = audio::decodeSound("bad/long.ogg", lying, false, 2 * 132299);
+  EXPECT_EQ(buffer->frames(), 0);
+  EXPECT_THAT(traces.all(), HasSubstr("sound bad/long.ogg: it decodes to more than 264598 samples"));
+  EXPECT_EQ(audio::decodeSound("long.ogg", kOgg, false, 2 * 132300)->frames(), 132300);
+}
+
+TEST(SoundLoader, ARateOutsideWhatTheMixerPlaysIsTracedAndSilent) {
+  const std::pair<std::uint32_t, bool> cases[] = {
+      {999, false}, {1000, true}, {384000, true}, {384001, false}, {2'147'483'647, false},
+  };
+  for (const auto& [rate, plays] : cases) {
+    for (bool streamed : {false, true}) {
+      testsupport::TraceCapture traces;
+      auto buffer = audio::decodeSound("bad/rate.ogg", audiotest::withSampleRate(kOgg, rate), streamed);
+      EXPECT_EQ(buffer->frames(), plays ? 132300 : 0) << rate;
+      if (plays) {
+        EXPECT_EQ(buffer->sampleRate(), static_cast<int>(rate));
+      } else {
+        EXPECT_THAT(traces.all(), HasSubstr("sound bad/rate.ogg: a sample rate of " + std::to_string(rate) +
+                                            " Hz is outside what the mixer plays"));
       }
     }
   }

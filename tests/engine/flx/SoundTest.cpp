@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../audio/OggFixture.h"
 #include "SoundFixture.h"
 #include "audio/Sound.h"
+#include "audio/SoundLoader.h"
 #include "flx/NumTween.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -126,6 +130,35 @@ TEST_F(SoundTest, OnCompleteRestartingTheSoundKeepsItPlaying) {
   advance(110);
   EXPECT_TRUE(sound->playing());
   EXPECT_DOUBLE_EQ(sound->time(), 10);
+}
+
+// Looped music that plays nothing would start again on every update: it
+// stops with one trace naming its file, and the game goes on.
+TEST_F(SoundTest, ALoopThatPlaysNoAudioIsNotStartedAgain) {
+  const auto tone = audiotest::encodeOgg(audiotest::tone(440, 0.5, 44100, 2), 44100, 2);
+  struct Case {
+    const char* name;
+    std::shared_ptr<const audio::SoundBuffer> buffer;
+    double loopTime;
+  };
+  const Case cases[] = {
+      {"headers and no audio", audio::decodeSound("bad/empty.ogg", audiotest::encodeOgg({}, 44100, 2), true), 0},
+      {"an absurd rate", audio::decodeSound("bad/rate.ogg", audiotest::withSampleRate(tone, 2'000'000'000), true), 0},
+      {"a loop time past the end", audio::decodeSound("bad/late.ogg", tone, true), 900},
+  };
+  for (const auto& c : cases) {
+    testsupport::TraceCapture traces;
+    auto& music = flx::G::sound().playMusic(c.buffer, 1, true);
+    music.loopTime = c.loopTime;
+    for (int frame = 0; frame < 60; ++frame) advance(1000.0 / 60);
+    EXPECT_FALSE(music.playing()) << c.name;
+    const auto lines = traces.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("played no audio") != std::string::npos; }),
+              1)
+        << c.name;
+    EXPECT_TRUE(traces.has({"sound ", c.buffer->source(), ": looped, but it played no audio"})) << c.name;
+  }
 }
 
 TEST_F(SoundTest, HeardVolumeIsMuteTimesMasterTimesVolume) {
