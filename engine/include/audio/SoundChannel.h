@@ -17,6 +17,8 @@ class SoundChannel {
   /// Milliseconds into the sound.
   double position() const { return voice_.timeMs(); }
   void stop() { voice_.halt(); }
+  /// False once stopped or played to its end.
+  bool playing() const { return voice_.playing(); }
   const SoundTransform& soundTransform() const { return transform_; }
   void setSoundTransform(const SoundTransform& transform);
 

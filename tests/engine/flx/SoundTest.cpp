@@ -192,6 +192,13 @@ TEST_F(SoundTest, ARawChannelIsScaledByItsTransformAlone) {
   advance(10);
   EXPECT_FLOAT_EQ(lastLeft(), 0.5f);
   EXPECT_DOUBLE_EQ(channel->position(), 20);
+  EXPECT_TRUE(channel->playing());
+  channel->stop();
+  EXPECT_FALSE(channel->playing());
+
+  auto toTheEnd = raw.play(flx::G::sound().mixer());
+  advance(1010);
+  EXPECT_FALSE(toTheEnd->playing());
 }
 
 TEST_F(SoundTest, FadesAreEngineTweens) {
