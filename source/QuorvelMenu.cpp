@@ -1,5 +1,6 @@
 #include "QuorvelMenu.h"
 
+#include "FreeplayState.h"
 #include "LoopingMusicClock.h"
 #include "Paths.h"
 #include "flx/Backdrop.h"
@@ -24,7 +25,7 @@ QuorvelMenu::QuorvelMenu()
     : storyMode(std::make_shared<QuorvelMenuButton>(31, 20, "menu/storyMode", 360, 670, 0)),
       freeplay(std::make_shared<QuorvelMenuButton>(405, 20, "menu/freeplay", 360, 430, 1)),
       options(std::make_shared<QuorvelMenuButton>(405, 460, "menu/settings", 341, 230, 2)),
-      choices{{{"QuorvelStoryMenu", nullptr}, {"FreeplayState", nullptr}, {"ConfigMenu", nullptr}}},
+      choices{{{"QuorvelStoryMenu", nullptr}, {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }}, {"ConfigMenu", nullptr}}},
       buttons_{storyMode, freeplay, options} {}
 
 void QuorvelMenu::create() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FreeplayState.h"
 #include "Paths.h"
 #include "flx/Flicker.h"
 #include "flx/G.h"
@@ -138,7 +139,6 @@ TEST_F(QuorvelMenuTest, AScreenThatIsNotBuiltIsRefusedAndTheMenuStays) {
     const char* trace;
   };
   const Case cases[] = {{{}, "QuorvelStoryMenu is not built yet"},
-                        {{flx::Key::RIGHT}, "FreeplayState is not built yet"},
                         {{flx::Key::DOWN}, "ConfigMenu is not built yet"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trace);
@@ -189,6 +189,14 @@ TEST_F(QuorvelMenuTest, AChoiceFadesTheOthersFlickersItselfAndOpensItsScreenASec
     EXPECT_EQ(flx::G::state(), next);
     EXPECT_EQ(made, 1);
   }
+}
+
+TEST_F(QuorvelMenuTest, FreePlayOpensTheFreePlayMenu) {
+  enterMenu();
+  press({flx::Key::RIGHT});
+  press({flx::Key::ENTER});
+  h.stepFor(1.1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<FreeplayState>(flx::G::state()));
 }
 
 TEST_F(QuorvelMenuTest, OnceLeavingKeysAndClicksDoNothingButHoverStillMoves) {
