@@ -26,7 +26,9 @@ void Alphabet::addText() {
     if (character == " " || character == "-") lastWasSpace = true;
     if (!AlphaCharacter::belongsTo(AlphaCharacter::alphabet, rt::toLowerCase(character))) continue;
 
-    if (lastSprite) penX = lastSprite->x + lastSprite->width;
+    // The pen works on the line's own coordinates; the glyphs stand where
+    // the line has put them.
+    if (lastSprite) penX = lastSprite->x - x + lastSprite->width;
     if (lastWasSpace) {
       penX += 40;
       lastWasSpace = false;

@@ -52,13 +52,15 @@ TEST_F(AlphabetTest, AnImmediateLineSetsLettersEdgeToEdgeWithOneGapPerRunOfSpace
 
   struct Case {
     const char* text;
+    double x;  // of the line
     int glyphs;
     double shift;  // of every glyph against "ab cd"
   };
-  const Case cases[] = {{"ab   cd", 4, 0}, {"ab-cd", 4, 0}, {"ab - cd", 4, 0}, {" ab cd", 4, 40}};
+  const Case cases[] = {{"ab   cd", 0, 4, 0}, {"ab-cd", 0, 4, 0}, {"ab - cd", 0, 4, 0},
+                        {" ab cd", 0, 4, 40}, {"ab cd", 250, 4, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Alphabet line(0, 0, c.text, true);
+    Alphabet line(c.x, 0, c.text, true);
     ASSERT_EQ(line.length(), c.glyphs);
     for (int i = 0; i < c.glyphs; ++i) EXPECT_DOUBLE_EQ(xs(line)[i], xs(reference)[i] + c.shift);
   }
