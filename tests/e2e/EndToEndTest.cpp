@@ -154,4 +154,34 @@ TEST_F(EndToEndTest, ASaveThatIsNotJsonIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_TRUE(fs::exists(saveFile().string() + ".bad"));
 }
 
+TEST_F(EndToEndTest, FreePlayLoadsTheChosenChartAndSetsThePlayStatesStatics) {
+  fs::create_directories(saveFile().parent_path());
+  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+  const Launch launch = run(
+      "title::TitleScreen 30 Return down\n"
+      "title::TitleScreen 32 Return up\n"
+      "QuorvelMenu 20 Right down\n"
+      "QuorvelMenu 22 Right up\n"
+      "QuorvelMenu 30 Return down\n"
+      "QuorvelMenu 32 Return up\n"
+      // Fizzed, then from normal to hard and on to its fourth difficulty.
+      "FreeplayState 20 Down down\n"
+      "FreeplayState 22 Down up\n"
+      "FreeplayState 30 Right down\n"
+      "FreeplayState 32 Right up\n"
+      "FreeplayState 40 Right down\n"
+      "FreeplayState 42 Right up\n"
+      "FreeplayState 50 Return down\n"
+      "FreeplayState 52 Return up\n"
+      "FreeplayState 60 quit\n");
+  EXPECT_EQ(launch.exitCode, 0) << launch.log;
+  EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "FreeplayState"})) << launch.log;
+  EXPECT_NE(launch.log.find("CUR WEEK1"), std::string::npos) << launch.log;
+  EXPECT_NE(launch.log.find("PlayState is not built yet"), std::string::npos) << launch.log;
+  EXPECT_NE(launch.log.find("PlayState.SONG Fizzed from assets/data/fizzed/fizzed-data.json, storyDifficulty 3, "
+                            "storyWeek 1, isStoryMode false, returnLocation freeplay"),
+            std::string::npos)
+      << launch.log;
+}
+
 }  // namespace
