@@ -65,7 +65,100 @@ std::uint8_t channelAt(const std::array<gfx::Vertex, 4>& corners, std::uint8_t g
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
 
+/// Where an edge of a quad is cut into pieces: fractions 0 = at[0] < ... <
+/// at[n] = 1 of the way along it. When the texture runs along the quad's
+/// edges and this edge spans at least a texel per piece, the inner cuts fall
+/// on whole texels of the texture axis it runs along, and `texture` holds
+/// that axis's exact coordinate at each.
+struct EdgeCuts {
+  std::vector<float> at;
+  std::vector<float> texture;
+  float gfx::Vertex::*axis = &gfx::Vertex::u;
+
+  EdgeCuts(const gfx::Vertex& from, const gfx::Vertex& to, int width, int height, int pieces,
+           bool textureAlongEdges) {
+    const double du = (to.u - from.u) * width, dv = (to.v - from.v) * height;
+    const bool alongU = std::abs(du) >= std::abs(dv);
+    axis = alongU ? &gfx::Vertex::u : &gfx::Vertex::v;
+    const double size = alongU ? width : height;
+    const double start = from.*axis * size, run = alongU ? du : dv;
+    at.push_back(0);
+    for (int i = 1; i < pieces; ++i) {
+      const double even = static_cast<double>(i) / pieces;
+      if (!textureAlongEdges || std::abs(run) < pieces) {
+        at.push_back(static_cast<float>(even));
+        continue;
+      }
+      // At least a texel apart, so the rounded cuts stay in order.
+      const double texel = std::round(start + run * even);
+      at.push_back(static_cast<float>((texel - start) / run));
+      texture.push_back(static_cast<float>(texel / size));
+    }
+    at.push_back(1);
+  }
+
+  /// Sets the cut's exact texture coordinate on a corner made there.
+  void snap(std::size_t cut, gfx::Vertex& corner) const {
+    if (cut > 0 && cut <= texture.size()) corner.*axis = texture[cut - 1];
+  }
+};
+
+/// The point a fraction `f` of the way from `a` to `b`, `a` and `b` exactly
+/// at the ends.
+gfx::Vertex along(const gfx::Vertex& a, const gfx::Vertex& b, float f) {
+  return f == 0 ? a : f == 1 ? b : lerpVertex(a, b, f);
+}
+
 }  // namespace
+
+double largestSoftwareTriangle(int textureWidth, int textureHeight) {
+  // Doubled area in half pixels = 4 × in pixels; a colour channel reaches 255.
+  const double largestFactor = std::max({textureWidth, textureHeight, 255});
+  return std::ldexp(1.0, 31) / 4 / largestFactor / 2;
+}
+
+double largestDoubledTriangle(std::span<const gfx::Vertex, 4> q) {
+  const auto doubled = [](const gfx::Vertex& a, const gfx::Vertex& b, const gfx::Vertex& c) {
+    return std::abs((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                    (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x));
+  };
+  return std::max(doubled(q[0], q[1], q[2]), doubled(q[0], q[2], q[3]));
+}
+
+int piecesPerSide(double doubledArea, double largestTriangle) {
+  if (!(doubledArea > largestTriangle)) return 1;
+  return static_cast<int>(std::ceil(std::sqrt(doubledArea / largestTriangle)));
+}
+
+void appendInPieces(std::span<const gfx::Vertex, 4> quad, int textureWidth, int textureHeight,
+                    double largestTriangle, std::vector<gfx::Vertex>& out) {
+  const double doubledArea = largestDoubledTriangle(quad);
+  if (!(doubledArea > largestTriangle)) {
+    out.insert(out.end(), quad.begin(), quad.end());
+    return;
+  }
+  // Cuts moved onto whole texels make a piece up to twice as long each way.
+  const int pieces = piecesPerSide(4 * doubledArea, largestTriangle);
+  const double du1 = (quad[1].u - quad[0].u) * textureWidth, dv1 = (quad[1].v - quad[0].v) * textureHeight;
+  const double du3 = (quad[3].u - quad[0].u) * textureWidth, dv3 = (quad[3].v - quad[0].v) * textureHeight;
+  const bool textureAlongEdges = alongTextureAxes(du1, dv1, du3, dv3);
+  const EdgeCuts across(quad[0], quad[1], textureWidth, textureHeight, pieces, textureAlongEdges);
+  const EdgeCuts down(quad[0], quad[3], textureWidth, textureHeight, pieces, textureAlongEdges);
+  // A parallelogram's attributes are affine in (s, t): each corner is the
+  // whole quad's there.
+  const auto corner = [&](std::size_t i, std::size_t j) {
+    gfx::Vertex v = along(along(quad[0], quad[1], across.at[i]), along(quad[3], quad[2], across.at[i]),
+                          down.at[j]);
+    across.snap(i, v);
+    down.snap(j, v);
+    return v;
+  };
+  for (std::size_t j = 0; j + 1 < down.at.size(); ++j) {
+    for (std::size_t i = 0; i + 1 < across.at.size(); ++i) {
+      out.insert(out.end(), {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)});
+    }
+  }
+}
 
 std::optional<std::array<gfx::Vertex, 4>> wholeTexelCover(std::span<const gfx::Vertex, 4> quad,
                                                           const ClippedPolygon& piece,

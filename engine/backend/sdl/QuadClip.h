@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "gfx/Rect.h"
 #include "gfx/Vertex.h"
@@ -42,6 +43,31 @@ ClippedPolygon clipQuad(std::span<const gfx::Vertex, 4> quad, const gfx::Rect& b
 std::optional<std::array<gfx::Vertex, 4>> wholeTexelCover(std::span<const gfx::Vertex, 4> quad,
                                                           const ClippedPolygon& piece,
                                                           int textureWidth, int textureHeight);
+
+/// The largest doubled area (pixels²) a triangle of a texture this size may
+/// have on SDL's software renderer. That renderer interpolates in 32-bit
+/// integers: per triangle it multiplies the doubled area, counted in half
+/// pixels, by each corner's texel coordinate and colour channel; past 2³¹ the
+/// product wraps, and the texels it then reads lie far outside the texture
+/// (a crash, for a large texture). Half of what would wrap, for the rounding
+/// of the corners to half pixels.
+double largestSoftwareTriangle(int textureWidth, int textureHeight);
+
+/// The larger doubled area (pixels²) of the quad's two triangles (0, 1, 2)
+/// and (0, 2, 3).
+double largestDoubledTriangle(std::span<const gfx::Vertex, 4> quad);
+
+/// How many pieces per side a shape of this doubled area is cut into so that
+/// each piece stays within `largestTriangle`.
+int piecesPerSide(double doubledArea, double largestTriangle);
+
+/// Appends the parallelogram `quad` to `out`, cut along its own edges into
+/// pieces whose triangles stay within `largestTriangle` (the quad as it is
+/// when it is small enough). Where the texture runs along the quad's edges
+/// the cuts fall on whole texels, so a renderer that rounds each corner to a
+/// whole texel shows the pixels the whole quad would.
+void appendInPieces(std::span<const gfx::Vertex, 4> quad, int textureWidth, int textureHeight,
+                    double largestTriangle, std::vector<gfx::Vertex>& out);
 
 /// The corner a fraction `t` of the way from `from` to `to`.
 gfx::Vertex lerpVertex(const gfx::Vertex& from, const gfx::Vertex& to, float t);

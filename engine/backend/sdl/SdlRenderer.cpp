@@ -43,6 +43,11 @@ constexpr double kFarOutside = 256;
 
 const gfx::Rect kWholeTarget{0, 0, gfx::Renderer::kWidth, gfx::Renderer::kHeight};
 
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void setDrawColor(SDL_Renderer* renderer, std::uint32_t argb) {
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
                          static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
@@ -72,6 +77,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::software() {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer),
       surface_(surface),
+      software_(isSoftware(renderer)),
       alive_(std::make_shared<bool>(true)),
       clipBounds_(kWholeTarget) {}
 
@@ -135,13 +141,21 @@ void SdlRenderer::drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex> 
   }
   // Quads that stay near the clip rect go to the batch as they are, in runs;
   // only the rare quad that reaches far past it is cut first.
+  // A quad too large for the software renderer's integers goes in pieces.
+  const double largestTriangle =
+      software_ ? largestSoftwareTriangle(batchTexture_->width(), batchTexture_->height()) : INFINITY;
   std::size_t runStart = 0;
   for (std::size_t first = 0; first < count; first += 4) {
     const std::span<const gfx::Vertex, 4> quad(vertices.data() + first, 4);
-    if (!reachesFarOutsideClip(quad)) continue;
+    const bool far = reachesFarOutsideClip(quad);
+    if (!far && largestDoubledTriangle(quad) <= largestTriangle) continue;
     batch_.insert(batch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(runStart),
                   vertices.begin() + static_cast<std::ptrdiff_t>(first));
-    appendClipped(quad);
+    if (far) {
+      appendClipped(quad, largestTriangle);
+    } else {
+      appendInPieces(quad, batchTexture_->width(), batchTexture_->height(), largestTriangle, batch_);
+    }
     runStart = first + 4;
   }
   batch_.insert(batch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(runStart),
@@ -160,17 +174,35 @@ bool SdlRenderer::reachesFarOutsideClip(std::span<const gfx::Vertex, 4> quad) co
   return false;
 }
 
-void SdlRenderer::appendClipped(std::span<const gfx::Vertex, 4> quad) {
-  ClippedPolygon piece = clipQuad(quad, clipBounds_);
-  if (piece.count == 0) return;
+void SdlRenderer::appendClipped(std::span<const gfx::Vertex, 4> quad, double largestTriangle) {
   // Whole texels, unless one texel alone reaches far past the clip: then the
   // cut stays at the clip rect, where a renderer that rounds to whole texels
   // may move a seam between two texels by up to a texel.
-  const auto cover = wholeTexelCover(quad, piece, batchTexture_->width(), batchTexture_->height());
+  const ClippedPolygon piece = clipQuad(quad, clipBounds_);
+  if (piece.count == 0) return;
+  const int width = batchTexture_->width(), height = batchTexture_->height();
+  const auto cover = wholeTexelCover(quad, piece, width, height);
   if (cover && !reachesFarOutsideClip(*cover)) {
-    batch_.insert(batch_.end(), cover->begin(), cover->end());
+    appendInPieces(*cover, width, height, largestTriangle, batch_);
     return;
   }
+  // Cut to cells of the clip rect small enough that no triangle of a fan
+  // (at most half its cell) is too large for the software renderer.
+  const int cells = piecesPerSide(clipBounds_.width * clipBounds_.height, largestTriangle);
+  const double cellWidth = clipBounds_.width / cells, cellHeight = clipBounds_.height / cells;
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      const double left = clipBounds_.x + column * cellWidth, top = clipBounds_.y + row * cellHeight;
+      // Cells meet exactly: each one's far edge is the next one's near edge.
+      const double right = column + 1 == cells ? clipBounds_.right() : left + cellWidth;
+      const double bottom = row + 1 == cells ? clipBounds_.bottom() : top + cellHeight;
+      appendFan(cells == 1 ? piece : clipQuad(quad, gfx::Rect{left, top, right - left, bottom - top}));
+    }
+  }
+}
+
+void SdlRenderer::appendFan(ClippedPolygon piece) {
+  if (piece.count == 0) return;
   // The piece goes as a triangle fan from its first corner, two triangles per
   // batch quad (corners 0, k, k+1, k+2), so the batch keeps one index
   // pattern; an odd count gets a corner in the middle of one edge.

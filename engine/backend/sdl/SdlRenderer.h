@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "backend/sdl/QuadClip.h"
 #include "gfx/Renderer.h"
 
 namespace backend {
@@ -49,11 +50,17 @@ class SdlRenderer : public gfx::Renderer {
   /// Whether a corner of the quad lies far enough past the clip rect that the
   /// quad is cut to it before it goes to SDL.
   bool reachesFarOutsideClip(std::span<const gfx::Vertex, 4> quad) const;
-  /// Adds the part of the quad inside the clip rect to the batch.
-  void appendClipped(std::span<const gfx::Vertex, 4> quad);
+  /// Adds the part of the quad inside the clip rect to the batch, in pieces
+  /// whose triangles stay within `largestTriangle` (doubled area, pixels²).
+  void appendClipped(std::span<const gfx::Vertex, 4> quad, double largestTriangle);
+  /// Adds a convex piece to the batch as a triangle fan.
+  void appendFan(ClippedPolygon piece);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the software target; null on a window
+  // SDL draws with its software renderer, whose integers limit how large a
+  // triangle may be (see largestSoftwareTriangle).
+  bool software_;
   // Textures check this before destroying themselves: SDL frees a renderer's
   // textures with it, so a texture outliving the renderer must not.
   std::shared_ptr<bool> alive_;

@@ -150,3 +150,55 @@ TEST(QuadClip, WholeTexelCoverNeedsTextureCoordinatesAlongTheTextureAxes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuadClip, ALargeQuadGoesInPiecesSmallEnoughForTheSoftwareRendererCutOnWholeTexels) {
+  // SDL's software renderer wraps its integers past 2^31 / 4 / 2048 pixels² of
+  // doubled triangle area for a 2048-texel texture; half that is the limit.
+  const double largest = backend::largestSoftwareTriangle(2048, 1024);
+  EXPECT_EQ(largest, 131072);
+  EXPECT_EQ(backend::largestSoftwareTriangle(16, 16), std::ldexp(1.0, 31) / 4 / 255 / 2) << "colour channels";
+
+  struct Case {
+    std::string name;
+    std::array<gfx::Vertex, 4> quad;
+  } cases[] = {
+      // A whole 2048x1024 sheet stored turned, shown 768 wide and 1536 tall:
+      // the texture's long side runs down.
+      {"turned", parallelogram({81.6, 300}, {0, 1536}, {768, 0})},
+      {"turned by an angle", parallelogram({-200, -100}, {700, 400}, {-600, 1050})},
+  };
+  for (const Case& c : cases) {
+    std::vector<gfx::Vertex> pieces;
+    backend::appendInPieces(c.quad, 2048, 1024, largest, pieces);
+    ASSERT_GT(pieces.size(), 4u) << c.name;
+    ASSERT_EQ(pieces.size() % 4, 0u) << c.name;
+    double total = 0;
+    for (std::size_t first = 0; first < pieces.size(); first += 4) {
+      const std::span<const gfx::Vertex, 4> piece(pieces.data() + first, 4);
+      EXPECT_LE(backend::largestDoubledTriangle(piece), largest) << c.name;
+      total += area(piece);
+      for (const gfx::Vertex& corner : piece) {
+        expectAttributesOfTheQuadAt(c.quad, corner, c.name);
+        // A cut inside the quad falls on whole texels of the axis it crosses.
+        if (corner.u > 0 && corner.u < 1) {
+          EXPECT_EQ(corner.u * 2048, std::round(corner.u * 2048)) << c.name;
+        }
+        if (corner.v > 0 && corner.v < 1) {
+          EXPECT_EQ(corner.v * 1024, std::round(corner.v * 1024)) << c.name;
+        }
+      }
+    }
+    EXPECT_NEAR(total, area(c.quad), 1e-3 * area(c.quad)) << c.name << ": the pieces cover the quad once";
+  }
+
+  const auto small = parallelogram({10, 10}, {300, 0}, {0, 200});
+  std::vector<gfx::Vertex> asItIs;
+  backend::appendInPieces(small, 2048, 1024, largest, asItIs);
+  ASSERT_EQ(asItIs.size(), 4u);
+  EXPECT_EQ(asItIs[2].x, small[2].x);
+  EXPECT_EQ(asItIs[2].v, small[2].v);
+}
+
+}  // namespace
