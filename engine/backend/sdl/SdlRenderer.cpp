@@ -120,7 +120,11 @@ void SdlRenderer::setClip(const std::optional<gfx::Rect>& clip) {
 void SdlRenderer::fillRect(const gfx::Rect& rect, std::uint32_t argb, gfx::BlendMode blend) {
   flush();
   if (clippedAway_) return;
-  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+  // An opaque colour blended covers what is below exactly as a copy does, and
+  // the software renderer copies a full-screen fill several times faster.
+  SDL_BlendMode mode = sdlBlend(blend);
+  if (mode == SDL_BLENDMODE_BLEND && (argb >> 24) == 0xFF) mode = SDL_BLENDMODE_NONE;
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
   setDrawColor(renderer_, argb);
   const SDL_FRect area{static_cast<float>(rect.x), static_cast<float>(rect.y),
                        static_cast<float>(rect.width), static_cast<float>(rect.height)};

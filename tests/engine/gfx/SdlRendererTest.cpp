@@ -77,6 +77,27 @@ TEST(SdlRenderer, BlendModesCombineWithWhatIsBelow) {
   }
 }
 
+TEST(SdlRenderer, FillsCoverWhenOpaqueAndBlendOtherwise) {
+  struct Case {
+    gfx::BlendMode blend;
+    std::uint32_t fill, expected;  // over 0xFF404040
+  } cases[] = {
+      {gfx::BlendMode::NORMAL, 0xFF102030, 0xFF102030},
+      {gfx::BlendMode::OVERLAY, 0xFF102030, 0xFF102030},
+      {gfx::BlendMode::NORMAL, 0x80FFFFFF, 0xFFA0A0A0},
+      {gfx::BlendMode::ADD, 0xFF404040, 0xFF808080},
+      {gfx::BlendMode::MULTIPLY, 0xFF808080, 0xFF202020},
+  };
+  auto renderer = backend::SdlRenderer::software();
+  for (const auto& c : cases) {
+    renderer->beginFrame(0xFF404040);
+    renderer->fillRect(gfx::Rect{0, 0, 64, 64}, c.fill, c.blend);
+    renderer->endFrame();
+    expectNear(renderer->readPixels().getPixel32(32, 32), c.expected,
+               "blend " + std::to_string(static_cast<int>(c.blend)) + " fill " + std::to_string(c.fill));
+  }
+}
+
 // A sprite zoomed far in: a quad 100000 pixels across, turned by `degrees`
 // about its top-left corner (mirrored: the texture runs right to left),
 // showing a 2048×2048 texture of four colours, one per quarter, so that one
