@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SummaryReporter.h"
 #include "backend/null/NullRenderer.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "flx/Camera.h"
@@ -154,35 +155,17 @@ BENCHMARK(engineUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(engineDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(directGeometry)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean time per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        millis[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> millis;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& m = reporter.millis;
-  if (m.count("engineDraw") && m.count("directGeometry")) {
-    std::printf("draw ratio (engine / direct): %.3f  (target <= 1.3)\n",
-                m.at("engineDraw") / m.at("directGeometry"));
-  }
-  if (m.count("engineUpdate")) {
-    std::printf("update per frame, %d sprites: %.3f ms  (target <= 0.5)\n", kSprites,
-                m.at("engineUpdate"));
-  }
-  benchmark::Shutdown();
-  return 0;
+  return runWithSummary(argc, argv, [](const std::map<std::string, double>& m) {
+    if (m.count("engineDraw") && m.count("directGeometry")) {
+      std::printf("draw ratio (engine / direct): %.3f  (target <= 1.3)\n",
+                  m.at("engineDraw") / m.at("directGeometry"));
+    }
+    if (m.count("engineUpdate")) {
+      std::printf("update per frame, %d sprites: %.3f ms  (target <= 0.5)\n", kSprites,
+                  m.at("engineUpdate"));
+    }
+  });
 }
