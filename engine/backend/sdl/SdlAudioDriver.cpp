@@ -2,31 +2,16 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <string>
+#include <string_view>
 
 #include "audio/MixFormat.h"
 #include "rt/Trace.h"
 
 namespace backend {
-namespace {
 
-std::int64_t steadyMicros() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
-SdlAudioDriver::SdlAudioDriver(int blockFrames) : Driver(std::make_shared<audio::Mixer>(&steadyMicros)) {
-  if (open(blockFrames)) return;
-  TRACE("no audio device (", SDL_GetError(), "); sound goes to the dummy output");
-  const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-  const std::string previous = chosen != nullptr ? chosen : "";
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  const bool opened = open(blockFrames);
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, previous.empty() ? nullptr : previous.c_str());
-  if (!opened) TRACE("the dummy audio output failed too (", SDL_GetError(), "); sounds will not advance");
+SdlAudioDriver::SdlAudioDriver(int blockFrames)
+    : Driver(std::make_shared<audio::Mixer>(&audio::PlaybackClock::steadyMicros)) {
+  if (!open(blockFrames)) TRACE("no audio device opens (", SDL_GetError(), ")");
 }
 
 SdlAudioDriver::~SdlAudioDriver() {
@@ -53,6 +38,14 @@ bool SdlAudioDriver::open(int blockFrames) {
   blockFrames_ = have.samples;
   SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+bool SdlAudioDriver::onSoundCard() const {
+  if (device_ == 0) return false;
+  // SDL's outputs that stand in for a card: they take the mix at a pace
+  // of their own (the dummy one about 4 % fast), or write it to a file.
+  const std::string_view name = outputName();
+  return name != "dummy" && name != "disk";
 }
 
 const char* SdlAudioDriver::outputName() const {

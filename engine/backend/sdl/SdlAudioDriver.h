@@ -5,20 +5,23 @@
 
 namespace backend {
 
-/// Plays the mix on the default audio device: SDL calls back on its audio
+/// Plays the mix on SDL's default audio output: SDL calls back on its audio
 /// thread for each block of float stereo at 44.1 kHz, and the callback
-/// mixes it. Positions run on between blocks with the steady clock. When no
-/// device opens (no sound card), SDL's dummy output takes the mix at the
-/// same pace, so sound positions and endings still follow real time.
+/// mixes it. Positions run on between blocks with the steady clock.
+/// `openAudioOutput` uses it only on a sound card.
 class SdlAudioDriver final : public audio::Driver {
  public:
   /// `blockFrames`: frames per callback, a trade of latency for overhead.
+  /// When no device opens it traces why, and mixes nothing.
   explicit SdlAudioDriver(int blockFrames = 512);
   ~SdlAudioDriver() override;
 
+  /// True when a device opened on a real output, not on one of SDL's
+  /// stand-ins ("dummy", "disk").
+  bool onSoundCard() const;
   /// The SDL output driver in use ("pulseaudio", "dummy", ...).
   const char* outputName() const;
-  /// Frames per callback that the device settled on.
+  /// Frames per callback that the device settled on (0 when none opened).
   int blockFrames() const { return blockFrames_; }
 
  private:

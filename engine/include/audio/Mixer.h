@@ -53,7 +53,9 @@ class Mixer {
   void dispatchEnded();
 
   /// Called by the output for each block: writes `frames` stereo frames.
-  void mix(float* out, int frames);
+  /// An output that knows when the block started to be heard (steady
+  /// microseconds, not in the future) says so; else it counts from now.
+  void mix(float* out, int frames, std::optional<std::int64_t> heardFrom = std::nullopt);
   /// Output frames asked for by the output so far (the block being mixed
   /// included).
   std::int64_t framesMixed();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace audio {
 
@@ -18,8 +19,13 @@ class PlaybackClock {
 
   PlaybackClock(int rate, Now now);
 
-  /// A block of `frames` starting at output frame `first` was handed out.
-  void blockStarted(std::int64_t first, int frames);
+  /// The steady clock, for an output that plays in real time.
+  static std::int64_t steadyMicros();
+
+  /// A block of `frames` starting at output frame `first` was handed out;
+  /// it is heard from `heardFrom` (steady microseconds, not in the future;
+  /// now when not given).
+  void blockStarted(std::int64_t first, int frames, std::optional<std::int64_t> heardFrom = std::nullopt);
   std::int64_t heardFrames();
 
  private:

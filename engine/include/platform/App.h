@@ -60,8 +60,10 @@ class App {
   /// Called after every game frame (the video bridge uploads frames here).
   void addFrameListener(FrameListener listener);
 
-  /// The sound card (SDL's audio device), opened on first use; sounds play
-  /// on it once given to the engine: G::sound().setDriver(app.audio()).
+  /// The sound card (SDL's audio device), or without one an output paced
+  /// by the steady clock (see backend::openAudioOutput), opened on first
+  /// use; sounds play on it once given to the engine:
+  /// G::sound().setDriver(app.audio()).
   const std::shared_ptr<audio::Driver>& audio();
 
   /// The microseconds to wait after a frame that started at frameStart for

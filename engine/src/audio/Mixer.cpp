@@ -139,14 +139,14 @@ void Mixer::dispatchEnded() {
   }
 }
 
-void Mixer::mix(float* out, int frames) {
+void Mixer::mix(float* out, int frames, std::optional<std::int64_t> heardFrom) {
   std::int64_t first = 0;
   jobs_.clear();
   {
     std::lock_guard lock(mutex_);
     first = mixed_;
     mixed_ += frames;  // asked for, so consumed from now on
-    clock_.blockStarted(first, frames);
+    clock_.blockStarted(first, frames, heardFrom);
     for (auto& [id, voice] : voices_) {
       if (!voice->playing) continue;
       const float left = voice->volume * (1.0f - std::max(voice->pan, 0.0f));

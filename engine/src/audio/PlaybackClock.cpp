@@ -1,15 +1,21 @@
 #include "audio/PlaybackClock.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace audio {
 
+std::int64_t PlaybackClock::steadyMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 PlaybackClock::PlaybackClock(int rate, Now now) : rate_(rate), now_(std::move(now)) {}
 
-void PlaybackClock::blockStarted(std::int64_t first, int frames) {
+void PlaybackClock::blockStarted(std::int64_t first, int frames, std::optional<std::int64_t> heardFrom) {
   blockFirst_ = first;
   blockFrames_ = frames;
-  if (now_) blockTime_ = now_();
+  if (now_) blockTime_ = heardFrom ? *heardFrom : now_();
 }
 
 std::int64_t PlaybackClock::heardFrames() {

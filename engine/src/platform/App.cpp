@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "backend/sdl/SdlAudioDriver.h"
+#include "backend/sdl/AudioOutput.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "rt/Trace.h"
 
@@ -33,7 +33,7 @@ void App::addFrameListener(FrameListener listener) {
 }
 
 const std::shared_ptr<audio::Driver>& App::audio() {
-  if (!audio_) audio_ = std::make_shared<backend::SdlAudioDriver>();
+  if (!audio_) audio_ = backend::openAudioOutput();
   return audio_;
 }
 

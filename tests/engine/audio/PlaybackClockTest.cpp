@@ -24,6 +24,17 @@ TEST(PlaybackClock, RunsOnBetweenBlocksButNotPastTheBlockOrBackwards) {
   EXPECT_EQ(clock.heardFrames(), 441 + 88);
 }
 
+// An output that hands a block out late, knowing when it was due, keeps the
+// block's time: it runs from when it was due.
+TEST(PlaybackClock, ABlockHeardFromAGivenTimeRunsFromThen) {
+  std::int64_t now = 14000;
+  audio::PlaybackClock clock(44100, [&] { return now; });
+  clock.blockStarted(441, 441, 10000);
+  EXPECT_EQ(clock.heardFrames(), 441 + 176);
+  now = 30000;
+  EXPECT_EQ(clock.heardFrames(), 882);
+}
+
 TEST(PlaybackClock, WithoutAClockEverythingMixedIsHeard) {
   audio::PlaybackClock clock(44100, {});
   clock.blockStarted(1000, 735);

@@ -1,0 +1,97 @@
+#include "backend/sdl/SdlAudioDriver.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "audio/SoundBuffer.h"
+#include "audio/Voice.h"
+#include "backend/null/PacedAudioDriver.h"
+#include "backend/sdl/AudioOutput.h"
+
+namespace {
+
+// Sets SDL's choice of audio output while it lives.
+class SdlOutputHint {
+ public:
+  explicit SdlOutputHint(const char* output) { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, output, SDL_HINT_OVERRIDE); }
+  ~SdlOutputHint() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE); }
+  SdlOutputHint(const SdlOutputHint&) = delete;
+  SdlOutputHint& operator=(const SdlOutputHint&) = delete;
+};
+
+struct RealTimeOutput {
+  std::shared_ptr<audio::Driver> driver;
+  std::int64_t blockFrames;
+};
+
+// SDL's own output: the sound card, or SDL's dummy output where there is none.
+RealTimeOutput sdlOutput() {
+  auto card = std::make_shared<backend::SdlAudioDriver>();
+  if (card->blockFrames() == 0) {
+    card.reset();
+    SdlOutputHint dummy("dummy");
+    card = std::make_shared<backend::SdlAudioDriver>();
+  }
+  return {card, card->blockFrames()};
+}
+
+RealTimeOutput pacedOutput() {
+  auto paced = std::make_shared<backend::PacedAudioDriver>();
+  return {paced, paced->blockFrames()};
+}
+
+class RealTimeOutputTest : public testing::TestWithParam<std::function<RealTimeOutput()>> {};
+
+// The outputs that play in real time: the heard position never runs ahead
+// of the frames handed out, lags the block being played by at most 2 ms,
+// never goes back, and a playing voice's time moves with it frame for frame.
+TEST_P(RealTimeOutputTest, TimeRunsOnMonotonicallyWithTheConsumedFrames) {
+  const RealTimeOutput output = GetParam()();
+  const auto& mixer = output.driver->mixer();
+  const std::int64_t block = output.blockFrames;
+  ASSERT_GT(block, 0);
+  audio::Voice voice(mixer, audio::SoundBuffer::fromPcm("long", 44100, 2, std::vector<float>(2 * 44100 * 30, 0)));
+  voice.play(0);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);  // a dead device
+  std::int64_t lastHeard = 0;
+  std::optional<double> voiceLead;
+  int reads = 0;
+  while (mixer->framesMixed() < 30 * block) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the output stopped mixing";
+    const std::int64_t mixedBefore = mixer->framesMixed();
+    const std::int64_t heard = mixer->heardFrames();
+    const double time = voice.timeMs();
+    const std::int64_t heardAfter = mixer->heardFrames();
+    const std::int64_t mixedAfter = mixer->framesMixed();
+    ++reads;
+
+    ASSERT_GE(heard, lastHeard);
+    lastHeard = heardAfter;
+    ASSERT_LE(heard, mixedAfter);
+    ASSERT_GE(heard, mixedBefore - block - 88);  // 88 frames = 2 ms
+    if (time > 0 && heard == heardAfter && mixedBefore == mixedAfter) {
+      const double lead = time - static_cast<double>(heard) * 1000 / 44100;
+      if (!voiceLead) voiceLead = lead;
+      ASSERT_NEAR(lead, *voiceLead, 0.05);
+    }
+  }
+  EXPECT_GT(reads, 30);
+  EXPECT_TRUE(voiceLead.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RealTimeOutputTest, testing::Values(&sdlOutput, &pacedOutput),
+                         [](const auto& info) { return info.index == 0 ? "Sdl" : "Paced"; });
+
+// SDL's dummy output takes the mix about 4 % faster than real time: the game
+// plays on the paced output instead, and says so.
+TEST(AudioOutput, WithoutASoundCardTheGamePlaysOnThePacedOutput) {
+  SdlOutputHint dummy("dummy");
+  auto output = backend::openAudioOutput();
+  EXPECT_NE(dynamic_cast<backend::PacedAudioDriver*>(output.get()), nullptr);
+}
+
+}  // namespace
