@@ -21,6 +21,8 @@
 
 class FreeplayState : public MusicBeatState {
  public:
+  std::string_view stateName() const override { return "FreeplayState"; }
+
   /// The selected row; the row icons read it to show the selected one
   /// winning. Every visit starts at 0 before it selects startingSelection.
   static inline int curSelected = 0;

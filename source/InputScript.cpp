@@ -1,9 +1,7 @@
 #include "InputScript.h"
 
 #include <SDL_events.h>
-#include <cxxabi.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,14 +12,6 @@
 #include "rt/Trace.h"
 
 namespace {
-
-std::string className(const flx::State& state) {
-  const char* mangled = typeid(state).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                  std::free);
-  return status == 0 ? std::string(readable.get()) : std::string(mangled);
-}
 
 void send(const std::optional<SDL_Keycode>& key, bool down) {
   SDL_Event event{};
@@ -68,7 +58,7 @@ void InputScript::afterFrame(const flx::Engine& engine) {
   if (!state) return;
   if (state != currentState_.lock()) {
     currentState_ = state;
-    currentName_ = className(*state);
+    currentName_ = state->stateName();
     framesInState_ = 0;
     TRACE("entered ", currentName_);
   }

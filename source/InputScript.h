@@ -8,8 +8,9 @@
 //   config::CacheSettings 32 Escape up
 //   QuorvelMenu 20 quit
 //
-// Key names are SDL's ("Return", "Escape", "Up"). Each state entered is
-// traced as "entered <class>", so the test can read the path taken.
+// States are named as they name themselves (State::stateName, their class
+// name); key names are SDL's ("Return", "Escape", "Up"). Each state entered
+// is traced as "entered <name>", so the test can read the path taken.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -41,6 +41,7 @@ class QuorvelMenu : public MusicBeatState {
   /// By button index: the story menu, free play, the settings menu.
   std::array<Choice, 3> choices;
 
+  std::string_view stateName() const override { return "QuorvelMenu"; }
   void update(double elapsed) override;
   void create() override;
   void beatHit() override;

@@ -35,6 +35,7 @@ class Startup : public flx::State {
   /// Caching has begun (the opening animation ended once).
   bool cacheStart = false;
 
+  std::string_view stateName() const override { return "Startup"; }
   void create() override;
   void update(double elapsed) override;
 

@@ -25,6 +25,7 @@ class CacheReload : public flx::State {
   /// The song worker and the image lists, with their Cached flags.
   CachingPhase caching;
 
+  std::string_view stateName() const override { return "config::CacheReload"; }
   void create() override;
   void update(double elapsed) override;
 

@@ -31,6 +31,7 @@ class CacheSettings : public MusicBeatState {
   int curSelected = 0;
   std::string state = "select";
 
+  std::string_view stateName() const override { return "config::CacheSettings"; }
   void create() override;
   void update(double elapsed) override;
 

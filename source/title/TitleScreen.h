@@ -27,6 +27,7 @@ class TitleScreen : public MusicBeatState {
   /// Set by the confirm; blocks a second one.
   bool transitioning = false;
 
+  std::string_view stateName() const override { return "title::TitleScreen"; }
   void update(double elapsed) override;
   void create() override;
   void beatHit() override;

@@ -5,6 +5,7 @@
 // Sub-state requests (openSubState/closeSubState) are recorded when made and
 // applied inside tryUpdate, after this state's own update of that step.
 #include <memory>
+#include <string_view>
 
 #include "flx/Basic.h"
 #include "flx/Group.h"
@@ -38,6 +39,10 @@ class State : public Group<Basic> {
   /// A new instance of this state's class, for G::resetState. States that
   /// can be reset override it; the default gives null (reset refused).
   virtual std::shared_ptr<State> makeFresh();
+
+  /// A name that stays the same from build to build, for traces and test
+  /// scripts; each of the game's screens gives its class name.
+  virtual std::string_view stateName() const { return "flx::State"; }
 
   /// Requests `subState` to open (replacing an open one) after this step's
   /// update. Overrides run their own code and call the base.
