@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "flx/Sprite.h"
 
@@ -32,7 +33,8 @@ class Character : public flx::Sprite {
 
   /// While true, `dance` leaves figures of other than girlfriend-type keys
   /// alone, so that an animation started by the stage events plays out.
-  /// Every play state starts with it false.
+  /// False at program start (initStatics); a play state must clear it when
+  /// it starts, so that one ended mid-animation does not hold the next.
   static inline bool overrideAnim = false;
 
   /// The drawing offset [x, y] of each animation.

@@ -144,16 +144,22 @@ TEST_F(BoyfriendTest, DebugModeStopsTheFrameRulesAndTheDefaultDanceAndRest) {
   EXPECT_EQ(curFrame(*bf), 0);
 }
 
-TEST_F(BoyfriendTest, AKeyOutsideTheTableIsSafe) {
+TEST_F(BoyfriendTest, AKeyOutsideTheTableAndADestroyedFigureAreSafe) {
   auto nobody = Boyfriend::create(0, 0, "creepy");
   EXPECT_TRUE(nobody->flipX);
-  nobody->playAnim("singLEFTmiss");
-  nobody->dance();
-  nobody->idleEnd();
-  nobody->update(1);
-  nobody->draw();
-  EXPECT_EQ(nobody->animation.curAnim(), nullptr);
-  EXPECT_EQ(nobody->holdTimer, 0);
+  auto destroyed = Boyfriend::create(0, 0, "bf");
+  destroyed->playAnim("singLEFTmiss");
+  destroyed->destroy();
+  for (const auto& figure : {nobody, destroyed}) {
+    SCOPED_TRACE(figure->curCharacter);
+    figure->playAnim("singLEFTmiss");
+    figure->dance();
+    figure->idleEnd();
+    figure->update(1);
+    figure->draw();
+    EXPECT_EQ(figure->animation.curAnim(), nullptr);
+    EXPECT_EQ(figure->holdTimer, 0);
+  }
 }
 
 }  // namespace
