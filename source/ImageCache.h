@@ -1,7 +1,8 @@
 #pragma once
-// Images pre-cached by the loader: uploaded once, kept for the whole run,
-// and handed out by path so that later loads take the cached graphic
-// instead of decoding the file again (see Paths::image).
+// Images pre-cached by the loader: uploaded once, kept until the cache
+// reload empties the cache, and handed out by path so that later loads take
+// the cached graphic instead of decoding the file again (see Paths::image).
+// A graphic a sprite still uses lives on after the cache lets it go.
 #include <map>
 #include <memory>
 #include <string>

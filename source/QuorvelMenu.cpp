@@ -1,7 +1,7 @@
 #include "QuorvelMenu.h"
 
+#include "FollowLoopingMusic.h"
 #include "FreeplayState.h"
-#include "LoopingMusicClock.h"
 #include "Paths.h"
 #include "flx/Backdrop.h"
 #include "flx/Ease.h"

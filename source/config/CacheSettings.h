@@ -1,9 +1,9 @@
 #pragma once
-// The screen of the three cache switches: which assets start-up keeps in
-// memory for the whole run (song audio, character sheets, other large
-// images). Opened by the loader (first run, or a key during the splash) and
-// by the settings menu. Leaving saves the switches; from the settings menu a
-// change goes through the cache reload screen, which applies it at once.
+// The screen of the three cache switches: which assets start-up caches and
+// keeps in memory (song audio, character sheets, other large images).
+// Opened by the loader (first run, or a key during the splash) and by the
+// settings menu. Leaving saves the switches; from the settings menu a change
+// goes through the cache reload screen, which applies it at once.
 #include <array>
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Conductor.h"
-#include "LoopingMusicClock.h"
+#include "FollowLoopingMusic.h"
 #include "Paths.h"
 #include "QuorvelMenu.h"
 #include "config/ConfigMenu.h"

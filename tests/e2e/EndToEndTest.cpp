@@ -18,6 +18,7 @@
 
 #include "rt/Json.h"
 #include "rt/Value.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -34,12 +35,9 @@ struct Launch {
 class EndToEndTest : public ::testing::Test {
  protected:
   EndToEndTest() {
-    std::string pattern = (fs::temp_directory_path() / "quorvel-e2e-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    folder_ = pattern;
+    if (folder_.empty()) throw std::runtime_error("cannot make a temporary folder");
     fs::create_directories(folder_ / "data");
   }
-  ~EndToEndTest() override { fs::remove_all(folder_); }
 
   fs::path saveFile() const { return folder_ / "data/Quorvel/Quorvel/data.json"; }
 
@@ -109,7 +107,8 @@ class EndToEndTest : public ::testing::Test {
   }
 
  private:
-  fs::path folder_;
+  testsupport::TempDir scratch_{"quorvel-e2e-"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 using States = std::vector<std::string>;

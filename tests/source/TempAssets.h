@@ -1,8 +1,6 @@
 #pragma once
 // A throw-away asset root with its own manifest, installed as the current
 // asset library while it lives.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +9,7 @@
 
 #include "gfx/Bitmap.h"
 #include "platform/AssetLibrary.h"
+#include "support/TempDir.h"
 
 class TempAssets {
  public:
@@ -22,12 +21,11 @@ class TempAssets {
 
   /// Text files as given; IMAGE entries get a 4×2 PNG (their content unused).
   explicit TempAssets(const std::vector<File>& files) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gamecore-assets-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary asset root");
-    root_ = pattern;
+    if (folder_.path().empty()) throw std::runtime_error("cannot make a temporary asset root");
+    const std::filesystem::path& root = folder_.path();
     std::string manifest = R"({"format": 1, "assets": [)";
     for (const File& file : files) {
-      const std::filesystem::path path = root_ / file.id;
+      const std::filesystem::path path = root / file.id;
       std::filesystem::create_directories(path.parent_path());
       if (file.type == "IMAGE") {
         gfx::Bitmap(4, 2, 0xFF336699).savePng(path.string());
@@ -37,20 +35,17 @@ class TempAssets {
       if (manifest.back() == '}') manifest += ",";
       manifest += R"({"id": ")" + file.id + R"(", "path": ")" + file.id + R"(", "type": ")" + file.type + R"("})";
     }
-    std::filesystem::create_directories(root_ / "manifest");
-    std::ofstream(root_ / "manifest/default.json") << manifest << "]}";
-    library_ = std::make_unique<platform::AssetLibrary>(root_);
+    std::filesystem::create_directories(root / "manifest");
+    std::ofstream(root / "manifest/default.json") << manifest << "]}";
+    library_ = std::make_unique<platform::AssetLibrary>(root);
     previous_ = platform::AssetLibrary::setCurrent(library_.get());
   }
   TempAssets(const TempAssets&) = delete;
   TempAssets& operator=(const TempAssets&) = delete;
-  ~TempAssets() {
-    platform::AssetLibrary::setCurrent(previous_);
-    std::filesystem::remove_all(root_);
-  }
+  ~TempAssets() { platform::AssetLibrary::setCurrent(previous_); }
 
  private:
-  std::filesystem::path root_;
+  testsupport::TempDir folder_{"gamecore-assets-"};
   std::unique_ptr<platform::AssetLibrary> library_;
   platform::AssetLibrary* previous_ = nullptr;
 };

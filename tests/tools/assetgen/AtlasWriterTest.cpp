@@ -11,6 +11,7 @@
 #include "images/Paint.h"
 #include "images/SparrowAtlas.h"
 #include "rt/Error.h"
+#include "support/TempDir.h"
 
 using namespace assetgen::images;
 
@@ -18,13 +19,8 @@ namespace {
 
 class AtlasWriter : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("atlas-writer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(root);
-  }
-  void TearDown() override { std::filesystem::remove_all(root); }
-  std::filesystem::path root;
+  testsupport::TempDir folder{"atlas-writer-"};
+  const std::filesystem::path& root = folder.path();
 };
 
 /// A 10 x 10 square at (x, y) on a 100 x 80 canvas.

@@ -5,22 +5,15 @@
 
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 #include "Job.h"
 #include "JobRunner.h"
 #include "TreeFiles.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path freshFolder(const std::string& name) {
-  const fs::path path = fs::temp_directory_path() / ("assetgen-" + name + "-" + std::to_string(getpid()));
-  fs::remove_all(path);
-  fs::create_directories(path);
-  return path;
-}
 
 std::map<std::string, std::string> contents(const fs::path& root) {
   std::map<std::string, std::string> files;
@@ -52,18 +45,19 @@ std::vector<assetgen::Job> sampleJobs() {
 }  // namespace
 
 TEST(Generator, OutputRefusesPathsThatLeaveTheGameFolder) {
-  const assetgen::Output out(freshFolder("escape"));
+  const testsupport::TempDir folder("assetgen-escape-");
+  const assetgen::Output out(folder.path());
   for (const std::string& bad : std::vector<std::string>{"../x.txt", "/tmp/x.txt", "assets/../../x.txt", "assets\\x.txt", "",
                                                          std::string("a\0b", 3)}) {
     EXPECT_THROW(out.writeText(bad, "x"), std::exception) << bad;
   }
   out.writeText("assets/data/a/b.txt", "ok");
   EXPECT_EQ(assetgen::test::readFile(out.root() / "assets/data/a/b.txt"), "ok");
-  fs::remove_all(out.root());
 }
 
 TEST(Generator, AFailingJobIsReportedAndTheOthersStillRun) {
-  const assetgen::Output out(freshFolder("failing"));
+  const testsupport::TempDir folder("assetgen-failing-");
+  const assetgen::Output out(folder.path());
   const std::vector<assetgen::Job> jobs = {
       {"first", [](const assetgen::Output& o) { o.writeText("a.txt", "a"); }},
       {"broken", [](const assetgen::Output&) { throw std::runtime_error("no paint left"); }},
@@ -73,13 +67,14 @@ TEST(Generator, AFailingJobIsReportedAndTheOthersStillRun) {
   EXPECT_EQ(failures, std::vector<std::string>{"job broken: no paint left"});
   EXPECT_TRUE(fs::exists(out.root() / "a.txt"));
   EXPECT_TRUE(fs::exists(out.root() / "c.txt"));
-  fs::remove_all(out.root());
 }
 
 TEST(Generator, SameInputsGiveTheSameBytes) {
   const auto jobs = sampleJobs();
   ASSERT_GE(jobs.size(), 10u);
-  const fs::path first = freshFolder("first"), second = freshFolder("second");
+  const testsupport::TempDir firstFolder("assetgen-first-"), secondFolder("assetgen-second-");
+  const fs::path& first = firstFolder.path();
+  const fs::path& second = secondFolder.path();
   EXPECT_TRUE(assetgen::runJobs(jobs, assetgen::Output(first), 4).empty());
   EXPECT_TRUE(assetgen::runJobs(jobs, assetgen::Output(second), 2).empty());
   const auto a = contents(first), b = contents(second);
@@ -91,6 +86,4 @@ TEST(Generator, SameInputsGiveTheSameBytes) {
       EXPECT_TRUE(assetgen::test::readFile(path) == bytes) << path;
     }
   }
-  fs::remove_all(first);
-  fs::remove_all(second);
 }

@@ -2,8 +2,6 @@
 // type the game asks for, and the registered fonts with their aliases.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +9,7 @@
 
 #include "Manifest.h"
 #include "TreeFiles.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -62,8 +61,8 @@ TEST(Manifest, RegistersTheFontsInStartUpOrderWithTheirAliases) {
 }
 
 TEST(Manifest, BuiltFromASmallTreeAndNotListingItself) {
-  const fs::path root = fs::temp_directory_path() / ("assetgen-manifest-" + std::to_string(getpid()));
-  fs::remove_all(root);
+  const testsupport::TempDir folder("assetgen-manifest-");
+  const fs::path& root = folder.path();
   for (const char* file : {"assets/sounds/b.ogg", "assets/music/a b.ogg", "assets/images/x/Y.png", "manifest/default.json"}) {
     fs::create_directories((root / file).parent_path());
     std::ofstream(root / file) << "abc";
@@ -75,5 +74,4 @@ TEST(Manifest, BuiltFromASmallTreeAndNotListingItself) {
   EXPECT_EQ(manifest["assets"][1]["type"], "MUSIC");
   EXPECT_EQ(manifest["assets"][2]["type"], "SOUND");
   EXPECT_EQ(manifest["assets"][2]["bytes"], 3);
-  fs::remove_all(root);
 }

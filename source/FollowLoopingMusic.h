@@ -1,5 +1,5 @@
 #pragma once
-// Menus run their song clock from the looping menu music. The step and beat
+// Menus take the song time from the looping menu music. The step and beat
 // counters of a screen only move forward, so when the music loops (or is
 // restarted) and its time jumps back, they would wait for the old position
 // to come round again and the screen would stop moving with the music.

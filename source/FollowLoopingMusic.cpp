@@ -1,4 +1,4 @@
-#include "LoopingMusicClock.h"
+#include "FollowLoopingMusic.h"
 
 #include "Conductor.h"
 #include "MusicBeatState.h"
