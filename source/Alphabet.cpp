@@ -57,6 +57,8 @@ void Alphabet::startTypedText() {
 }
 
 void Alphabet::typeNext(flx::Timer& timer) {
+  // A caller that rebuilt splitWords mid-typing (addText) may have cut it short.
+  if (typing_.index >= splitWords.size()) return;
   const std::string& character = splitWords[typing_.index];
   if (typing_.index < _finalText.size() && _finalText[typing_.index] == '\n') {
     yMulti += 1;

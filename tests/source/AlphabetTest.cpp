@@ -150,6 +150,17 @@ TEST_F(AlphabetTest, ADestroyedTypedLineStopsTyping) {
   EXPECT_EQ(timers(), before);
 }
 
+TEST_F(AlphabetTest, TextAddedWhileTypingIsAppendedAndTheTypingEndsWithinTheShorterText) {
+  auto line = std::make_shared<Alphabet>(0, 0, "abcdef", true, true);
+  typeUntil(*line, 2);
+  line->_finalText = "x";
+  line->addText();
+  EXPECT_EQ(line->length(), 3);
+  h.stepFor(1);
+  EXPECT_EQ(line->length(), 3);
+  EXPECT_EQ(timers(), 0u);
+}
+
 TEST_F(AlphabetTest, AMenuRowGlidesSixteenPercentPerUpdateTowardsItsPlace) {
   Alphabet row(0, 30, "Popped", true);
   row.isMenuItem = true;
