@@ -1,5 +1,9 @@
 #include "PlayState.h"
 
+PlayState::~PlayState() {
+  if (instance == this) instance = nullptr;
+}
+
 void PlayState::resetStatics() {
   SONG = rt::Value();
   isStoryMode = false;
@@ -12,5 +16,7 @@ void PlayState::resetStatics() {
   sectionStartPoint = 0;
   sectionStartTime = 0;
   curStage.clear();
+  instance = nullptr;
+  prevCamFollow = nullptr;
   minCombo = 10;
 }

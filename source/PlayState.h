@@ -1,15 +1,49 @@
 #pragma once
-// The play state's class-wide fields: what carries a run from the menus into
-// the play state and from one song of a story week to the next. A new play
-// state is made for every song, so everything that must outlive one song
-// lives here.
+// The play state: one song from its set-up through the countdown and the
+// song to its end. A new play state is made for every song, restart and next
+// song of a story week; what must outlive one song lives in the statics,
+// which the menus set before they switch here.
+//
+// The frame reads the lanes, advances the song clock, spawns the next note
+// once it is less than 1500 ms ahead (one a frame), scrolls and clips the
+// live notes, plays the opponent's notes at their time and judges the
+// player's input. The instrumental is the engine's music; the voices follow
+// it and are pulled back onto it when they drift more than 20 ms.
+//
+// Sub-states (the pause menu, the game-over screen) read and change the
+// running play state through `instance`.
+#include <array>
+#include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Boyfriend.h"
+#include "Character.h"
+#include "ComboPopup.h"
+#include "HealthIcon.h"
+#include "MusicBeatState.h"
+#include "Note.h"
+#include "SongMetaTags.h"
+#include "flx/Bar.h"
+#include "flx/Camera.h"
+#include "flx/Group.h"
+#include "flx/Object.h"
+#include "flx/Sound.h"
+#include "flx/Sprite.h"
+#include "flx/SpriteGroup.h"
+#include "flx/Text.h"
+#include "flx/Timer.h"
+#include "flx/Tween.h"
 #include "rt/Value.h"
 
-class PlayState {
+class DialogueBox;
+
+class PlayState : public MusicBeatState {
  public:
+  // ---- Class-wide: carried from the menus and from song to song ----------
+
   /// The chart of the song to play (a `Song` record); null until a menu
   /// or the chart editor sets it.
   static inline rt::Value SONG;
@@ -29,6 +63,10 @@ class PlayState {
   static inline double sectionStartTime = 0;
   /// Kept from one play state to the next when a song is in no stage list.
   static inline std::string curStage;
+  /// The running play state, set by create and cleared when it goes.
+  static inline PlayState* instance = nullptr;
+  /// The camera target a story song hands to the next.
+  static inline std::shared_ptr<flx::Object> prevCamFollow;
 
   static inline int minCombo = 10;
   static inline const std::vector<std::string> mansionSongs = {"popped", "fizzed", "glamour",
@@ -40,4 +78,172 @@ class PlayState {
 
   /// Puts every static back to its program-start value.
   static void resetStatics();
+
+  PlayState() = default;
+  ~PlayState() override;
+  PlayState(const PlayState&) = delete;
+  PlayState& operator=(const PlayState&) = delete;
+
+  std::string_view stateName() const override { return "PlayState"; }
+
+  // ---- Characters ---------------------------------------------------------
+
+  std::shared_ptr<Character> dad;
+  std::shared_ptr<Character> gf;
+  std::shared_ptr<Boyfriend> boyfriend;
+
+  // ---- Notes and lanes ----------------------------------------------------
+
+  /// The spawned notes; hit and passed ones stay in it, destroyed.
+  std::shared_ptr<flx::Group<Note>> notes;
+  /// Every generated note not yet spawned, in ascending strumTime.
+  std::deque<std::shared_ptr<Note>> unspawnNotes;
+  /// Never drawn; its y is the receptor line.
+  std::shared_ptr<flx::Sprite> strumLine;
+  std::shared_ptr<flx::Group<flx::Sprite>> strumLineNotes;
+  std::shared_ptr<flx::Group<flx::Sprite>> playerStrums;
+  std::shared_ptr<flx::Group<flx::Sprite>> enemyStrums;
+  /// The notes and the song's sounds exist.
+  bool generatedMusic = false;
+  std::string curSong;
+  bool usesDialogue = false;
+  bool resizeNotes = true;
+  /// Per section: [the player has notes in it, the opponent has].
+  std::vector<std::array<bool, 2>> sectionHaveNotes;
+  bool sectionHasOppNotes = false;
+  bool sectionHasBFNotes = false;
+  /// The next story song's chart, for the songs that run on into it.
+  rt::Value preloadedChart;
+
+  // ---- Input: per direction, up, down, left, right -----------------------
+
+  int upTime = 0, downTime = 0, leftTime = 0, rightTime = 0;
+  bool upPress = false, downPress = false, leftPress = false, rightPress = false;
+  bool upRelease = false, downRelease = false, leftRelease = false, rightRelease = false;
+  bool upHold = false, downHold = false, leftHold = false, rightHold = false;
+  bool autoplay = false;
+
+  // ---- Judging, score and health ------------------------------------------
+
+  /// While set, a press that hits nothing counts as a wrong press.
+  bool canHit = false;
+  int noMissCount = 0;
+  bool invuln = false;
+  int invulnCount = 0;
+  double health = 1.0;
+  int combo = 0;
+  int misses = 0;
+  double accuracy = 0;
+  double totalNotesHit = 0;
+  int totalPlayed = 0;
+  int songScore = 0;
+  int comboMultiplier = 1;
+  /// The accuracy is shown without decimals.
+  bool shortTruncate = false;
+
+  // ---- Song flow and clock -------------------------------------------------
+
+  /// The song start does nothing while this is not 0.
+  int startSongCooldown = 0;
+  std::shared_ptr<flx::Sound> vocals;
+  bool startingSong = false;
+  bool startedCountdown = false;
+  std::shared_ptr<flx::Timer> startTimer;
+  bool paused = false;
+  bool canPause = true;
+  bool inCutscene = false;
+  std::vector<std::string> dialogue = {":bf:strange code", ":dad:>:]"};
+  std::shared_ptr<flx::Sprite> cutsceneSprite;
+
+  // ---- Cameras and camera motion -------------------------------------------
+
+  std::shared_ptr<flx::Camera> camGame;
+  std::shared_ptr<flx::Camera> camHUD;
+  std::shared_ptr<flx::Camera> camDialogue;
+  std::shared_ptr<flx::Camera> camOverlay;
+  std::shared_ptr<flx::Camera> camLights;
+  std::shared_ptr<flx::SpriteGroup> lightSprites;
+  std::vector<std::string> dumbassArray = {"LEFT", "DOWN", "UP", "RIGHT"};
+  std::shared_ptr<flx::Object> camFollow;
+  /// "dad", "bf" or "gf".
+  std::string camFocus;
+  std::shared_ptr<flx::Tween> camTween;
+  std::shared_ptr<flx::Tween> camZoomTween;
+  std::shared_ptr<flx::Tween> uiZoomTween;
+  bool autoCam = true;
+  bool autoZoom = true;
+  bool camZooming = true;
+  int bopSpeed = 1;
+  double defaultCamZoom = 1.05;
+  std::vector<int> dadBeats = {0, 2};
+  std::vector<int> bfBeats = {1, 3};
+
+  // ---- Heads-up display ----------------------------------------------------
+
+  std::shared_ptr<flx::Sprite> healthBarBG;
+  std::shared_ptr<flx::Bar> healthBar;
+  std::shared_ptr<HealthIcon> iconP1;
+  std::shared_ptr<HealthIcon> iconP2;
+  std::shared_ptr<flx::Text> scoreTxt;
+  std::shared_ptr<ComboPopup> comboUI;
+  std::shared_ptr<SongMetaTags> meta;
+  std::shared_ptr<flx::Sprite> totallyHotlineBarTop;
+  std::shared_ptr<flx::Sprite> totallyHotlineBarBottom;
+  std::vector<std::shared_ptr<flx::Sprite>> shitGroup;
+
+  // ---- Notes and lanes: generation, scrolling, the opponent ---------------
+
+  /// Every note of SONG into unspawnNotes, in time order; the voices.
+  /// Neither argument is used.
+  void generateSong(const std::string& dataPath, bool flag = true);
+  /// The four receptors of side 0 (opponent) or 1 (player).
+  void generateStaticArrows(int side);
+  /// Positions, clips and removes every live note.
+  void updateNote();
+  /// Plays the opponent's notes whose time has come.
+  void opponentNoteCheck();
+  /// Ascending strumTime: -1, 0 or 1.
+  static int sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b);
+
+  // ---- Input judging and scoring -------------------------------------------
+
+  /// This frame's press, release and hold flags from player one's controls.
+  void keyCheck();
+  /// Judges the player's presses and holds.
+  void keyShit();
+  /// Plays the player's notes by itself.
+  void keyShitAuto();
+  void goodNoteHit(const std::shared_ptr<Note>& note);
+  /// Rates a hit of a head note at `noteTime` and scores it.
+  void popUpScore(double noteTime);
+  void noteMiss(int direction = 1, double healthLoss = 0.04, bool playSound = true, bool ignoreInvuln = false,
+                const std::shared_ptr<Note>& note = nullptr);
+  void noteMissWrongPress(int direction = 1, double healthLoss = 0.0475, bool breakCombo = false,
+                          const std::shared_ptr<Note>& note = nullptr);
+  /// The wrong presses of this frame.
+  void badNoteCheck();
+  /// The combo's score multiplier.
+  void checkCombo();
+  void updateAccuracy();
+  static bool inRange(double a, double b, double tolerance);
+  void setBoyfriendInvuln(double time = 1.0 / 12);
+  void setCanMiss(double time = 1.0 / 6);
+  /// Rounded half up to `precision` decimals.
+  static double truncateFloat(double number, int precision);
+
+  // ---- Set-up, frame and song flow -----------------------------------------
+
+  /// Opens with the dialogue box; the box starts the countdown when done.
+  void startCutscene(const std::shared_ptr<DialogueBox>& box);
+  /// Five ticks of one beat each, then the song.
+  void startCountdown();
+  /// Starts the instrumental and the voices, once.
+  void startSong();
+  /// The voices and the song clock onto the instrumental's position.
+  void resyncVocals();
+  /// The instrumental has ended: keep the score and leave.
+  void endSong();
+
+  /// The score line for the current score, combo, misses and accuracy.
+  std::string scoreLineText() const;
 };
