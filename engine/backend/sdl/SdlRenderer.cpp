@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -48,6 +49,16 @@ bool isSoftware(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+int largestTextureOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return gfx::Bitmap::kLargestSide;
+  int largest = gfx::Bitmap::kLargestSide;
+  for (int side : {info.max_texture_width, info.max_texture_height}) {
+    if (side > 0) largest = std::min(largest, side);
+  }
+  return largest;
+}
+
 void setDrawColor(SDL_Renderer* renderer, std::uint32_t argb) {
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
                          static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
@@ -78,6 +89,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer),
       surface_(surface),
       software_(isSoftware(renderer)),
+      largestTexture_(largestTextureOf(renderer)),
       alive_(std::make_shared<bool>(true)),
       clipBounds_(kWholeTarget) {}
 

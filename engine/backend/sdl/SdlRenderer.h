@@ -37,6 +37,7 @@ class SdlRenderer : public gfx::Renderer {
                  gfx::BlendMode blend, bool smooth) override;
   void endFrame() override;
   gfx::Bitmap readPixels() override;
+  int largestTexture() const override { return largestTexture_; }
 
   std::unique_ptr<gfx::Texture> createTexture(const gfx::Bitmap& pixels) override;
   void updateTexture(gfx::Texture& texture, const gfx::Bitmap& pixels) override;
@@ -61,6 +62,9 @@ class SdlRenderer : public gfx::Renderer {
   // SDL draws with its software renderer, whose integers limit how large a
   // triangle may be (see largestSoftwareTriangle).
   bool software_;
+  // SDL's largest texture side, or Bitmap::kLargestSide where SDL sets none
+  // (its software renderer) or a larger one.
+  int largestTexture_;
   // Textures check this before destroying themselves: SDL frees a renderer's
   // textures with it, so a texture outliving the renderer must not.
   std::shared_ptr<bool> alive_;

@@ -15,9 +15,17 @@ class Bitmap {
   /// Negative sizes count as 0.
   Bitmap(int width, int height, std::uint32_t argb = 0);
 
-  /// Decodes a PNG file. A missing file or one that is not a PNG gives an
-  /// empty bitmap and a trace naming the file and what was wrong.
-  static Bitmap loadPng(const std::string& path);
+  /// The largest side an image may have when no renderer says otherwise:
+  /// 8192 pixels is 256 MB of pixels, held twice on the software renderer
+  /// (the bitmap and its texture surface), and twice the widest image the
+  /// game ships.
+  static constexpr int kLargestSide = 8192;
+
+  /// Decodes a PNG file. A missing file, one that is not a PNG, or one whose
+  /// header claims a side above `largestSide` (checked before anything is
+  /// decoded) gives an empty bitmap and a trace naming the file and what was
+  /// wrong.
+  static Bitmap loadPng(const std::string& path, int largestSide = kLargestSide);
   /// Writes a PNG file; false, with a trace, when it cannot.
   bool savePng(const std::string& path) const;
 

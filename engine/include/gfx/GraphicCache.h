@@ -28,6 +28,9 @@ class GraphicCache {
   GraphicCache();
 
   void setPathResolver(PathResolver resolver);
+  /// The largest image side to load, asked at each load (the engine installs
+  /// its renderer's largest texture; the default is Bitmap::kLargestSide).
+  void setLargestImage(std::function<int()> largestSide);
 
   /// The key makeGraphic caches under: "{w}x{h}:{color}", the colour as the
   /// signed 32-bit number the original printed.
@@ -84,6 +87,7 @@ class GraphicCache {
   void dropCollectionsOf(const Graphic* graphic);
 
   PathResolver resolver_;
+  std::function<int()> largestImage_;
   std::map<std::string, Entry, std::less<>> graphics_;
   std::map<CollectionKey, std::shared_ptr<FrameCollection>> collections_;
   std::uint64_t uniqueCounter_ = 0;

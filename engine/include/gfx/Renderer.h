@@ -53,6 +53,10 @@ class Renderer {
   /// on a window; empty where the backend has no pixels.
   virtual Bitmap readPixels() = 0;
 
+  /// The largest side of a texture this backend holds (no more than
+  /// Bitmap::kLargestSide): images above it are not loaded.
+  virtual int largestTexture() const { return Bitmap::kLargestSide; }
+
   /// Used by Graphic::textureFor; null when the backend cannot make one.
   virtual std::unique_ptr<Texture> createTexture(const Bitmap& pixels) = 0;
   virtual void updateTexture(Texture& texture, const Bitmap& pixels) = 0;

@@ -2,6 +2,7 @@
 
 #include "flx/Engine.h"
 #include "flx/G.h"
+#include "gfx/Renderer.h"
 #include "platform/AssetLibrary.h"
 
 namespace flx {
@@ -9,6 +10,10 @@ namespace flx {
 BitmapFrontEnd::BitmapFrontEnd() {
   cache_.setPathResolver(
       [](std::string_view path) { return platform::AssetLibrary::current().resolve(path); });
+  cache_.setLargestImage([] {
+    const gfx::Renderer* renderer = G::engine().renderer;
+    return renderer ? renderer->largestTexture() : gfx::Bitmap::kLargestSide;
+  });
 }
 
 void BitmapFrontEnd::afterStateUpdate(double) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "rt/Trace.h"
 
@@ -23,6 +25,21 @@ void store(std::uint8_t* pixel, std::uint32_t argb) {
   pixel[3] = static_cast<std::uint8_t>(argb >> 24);
 }
 
+/// The width and height a PNG's header claims (its first chunk, IHDR), or
+/// nothing when the header is not there to read. The file is left at its
+/// start.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> headerSize(SDL_RWops* file) {
+  // 8 bytes of signature, then the chunk's length and type, then the sizes.
+  std::uint8_t header[24];
+  const bool read = SDL_RWread(file, header, sizeof header, 1) == 1;
+  SDL_RWseek(file, 0, RW_SEEK_SET);
+  if (!read || std::memcmp(header + 12, "IHDR", 4) != 0) return std::nullopt;
+  const auto bigEndian = [](const std::uint8_t* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+  };
+  return std::pair{bigEndian(header + 16), bigEndian(header + 20)};
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, std::uint32_t argb)
@@ -30,7 +47,7 @@ Bitmap::Bitmap(int width, int height, std::uint32_t argb)
   if (argb != 0) fill(argb);
 }
 
-Bitmap Bitmap::loadPng(const std::string& path) {
+Bitmap Bitmap::loadPng(const std::string& path, int largestSide) {
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) {
     TRACE("image ", path, ": cannot open (", SDL_GetError(), ")");
@@ -39,6 +56,15 @@ Bitmap Bitmap::loadPng(const std::string& path) {
   if (!IMG_isPNG(file)) {
     SDL_RWclose(file);
     TRACE("image ", path, ": not a PNG file");
+    return {};
+  }
+  // Decoded first, a small file claiming a huge size would take gigabytes.
+  if (const auto size = headerSize(file);
+      size && (size->first > static_cast<std::uint32_t>(largestSide) ||
+               size->second > static_cast<std::uint32_t>(largestSide))) {
+    SDL_RWclose(file);
+    TRACE("image ", path, ": ", size->first, "x", size->second, " is larger than the largest image (",
+          largestSide, "x", largestSide, ") the renderer can hold; not loaded");
     return {};
   }
   SDL_Surface* decoded = IMG_LoadPNG_RW(file);

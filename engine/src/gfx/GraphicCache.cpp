@@ -28,9 +28,12 @@ bool droppable(const Graphic& graphic) { return !graphic.persist && graphic.dest
 }  // namespace
 
 GraphicCache::GraphicCache()
-    : resolver_([](std::string_view path) { return std::optional<std::filesystem::path>(path); }) {}
+    : resolver_([](std::string_view path) { return std::optional<std::filesystem::path>(path); }),
+      largestImage_([] { return Bitmap::kLargestSide; }) {}
 
 void GraphicCache::setPathResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
+
+void GraphicCache::setLargestImage(std::function<int()> largestSide) { largestImage_ = std::move(largestSide); }
 
 std::string GraphicCache::makeGraphicKey(int width, int height, std::uint32_t argb) {
   return std::to_string(width) + "x" + std::to_string(height) + ":" +
@@ -162,7 +165,7 @@ std::shared_ptr<Graphic> GraphicCache::load(const std::string& path, bool unique
     }
   }
   const auto file = resolver_(path);
-  Bitmap pixels = file ? Bitmap::loadPng(file->string()) : Bitmap{};
+  Bitmap pixels = file ? Bitmap::loadPng(file->string(), largestImage_()) : Bitmap{};
   missing = pixels.empty();
   auto graphic = std::make_shared<Graphic>(unique ? uniqueKey(path) : path,
                                            missing ? placeholderPixels() : std::move(pixels));

@@ -57,4 +57,56 @@ TEST(Bitmap, FilesThatAreNotPngsGiveAnEmptyBitmapAndATrace) {
   }
 }
 
+// A real PNG whose header then claims `width` × `height` (its checksum made
+// right again), as a small file of a huge image would.
+void writePngClaiming(const std::string& path, std::uint32_t width, std::uint32_t height) {
+  ASSERT_TRUE(gfx::Bitmap(2, 2, 0xFF00FF00).savePng(path));
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  char chunk[17];  // "IHDR" and its 13 bytes, from offset 12
+  file.seekg(12);
+  file.read(chunk, sizeof chunk);
+  for (int i = 0; i < 4; ++i) {
+    chunk[4 + i] = static_cast<char>(width >> (24 - 8 * i));
+    chunk[8 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (char byte : chunk) {
+    crc ^= static_cast<std::uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  crc = ~crc;
+  const char sum[4] = {static_cast<char>(crc >> 24), static_cast<char>(crc >> 16), static_cast<char>(crc >> 8),
+                       static_cast<char>(crc)};
+  file.seekp(12);
+  file.write(chunk, sizeof chunk);
+  file.write(sum, sizeof sum);
+}
+
+TEST(Bitmap, AnImageLargerThanTheLargestSideIsRefusedFromItsHeaderWithATrace) {
+  testsupport::TempDir dir;
+  struct Case {
+    std::uint32_t width, height;
+    int largestSide;
+    bool loads;
+  } cases[] = {
+      {20000, 20000, gfx::Bitmap::kLargestSide, false},
+      {8193, 2, gfx::Bitmap::kLargestSide, false},
+      {2, 8193, gfx::Bitmap::kLargestSide, false},
+      {0xFFFFFFFF, 2, gfx::Bitmap::kLargestSide, false},
+      {2, 2, 1, false},
+      {2, 2, 2, true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.file(std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
+    writePngClaiming(path, c.width, c.height);
+    testsupport::TraceCapture traces;
+    const gfx::Bitmap loaded = gfx::Bitmap::loadPng(path, c.largestSide);
+    EXPECT_EQ(loaded.empty(), !c.loads) << path;
+    if (c.loads) continue;
+    EXPECT_TRUE(traces.has({"image ", path, ": ", std::to_string(c.width) + "x" + std::to_string(c.height),
+                            " is larger than the largest image (", std::to_string(c.largestSide)}))
+        << ::testing::PrintToString(traces.lines());
+  }
+}
+
 }  // namespace

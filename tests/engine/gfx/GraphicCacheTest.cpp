@@ -63,6 +63,20 @@ TEST(GraphicCache, RefusedPathsAreNeverOpened) {
   EXPECT_EQ(cache.fromPath(dir.file("a.png"))->width(), 16);
 }
 
+TEST(GraphicCache, AnImageAboveTheLargestSideShowsAPlaceholder) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(gfx::Bitmap(3, 5, 0xFF102030).savePng(dir.file("a.png")));
+  gfx::GraphicCache cache;
+  int largest = 4;  // asked at each load: the renderer may change
+  cache.setLargestImage([&] { return largest; });
+  testsupport::TraceCapture traces;
+  EXPECT_EQ(cache.fromPath(dir.file("a.png"))->width(), 16);
+  EXPECT_TRUE(traces.has({dir.file("a.png"), "3x5 is larger than the largest image (4x4)"}))
+      << ::testing::PrintToString(traces.lines());
+  largest = 5;
+  EXPECT_EQ(cache.fromPath(dir.file("a.png"), true)->height(), 5);
+}
+
 TEST(GraphicCache, ClearUnusedDropsOnlyUnheldDisposableGraphics) {
   struct Case {
     const char* what;

@@ -186,6 +186,11 @@ TEST(SdlRenderer, AQuadFarLargerThanTheClipDrawsItsVisiblePart) {
   }
 }
 
+TEST(SdlRenderer, TheSoftwareRendererHoldsImagesUpToTheBitmapsLargestSide) {
+  // SDL sets no largest texture for its software renderer.
+  EXPECT_EQ(backend::SdlRenderer::software()->largestTexture(), gfx::Bitmap::kLargestSide);
+}
+
 TEST(SdlRenderer, EmptyClipHidesEverythingAndTexturesMayOutliveTheRenderer) {
   auto graphic = std::make_shared<gfx::Graphic>("w", gfx::Bitmap(2, 2, 0xFFFFFFFF));
   {
