@@ -48,7 +48,7 @@ void BM_StepWithTimers(benchmark::State& state) {
   h.step();
   int fired = 0;
   for (int i = 0; i < n; ++i) {
-    std::make_shared<flx::Timer>()->start(0.25, [&](flx::Timer&) { ++fired; }, 0);
+    std::make_shared<flx::Timer>(*h.engine().state())->start(0.25, [&](flx::Timer&) { ++fired; }, 0);
   }
   for (auto _ : state) h.step();
   benchmark::DoNotOptimize(fired);

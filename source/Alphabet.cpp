@@ -50,9 +50,8 @@ void Alphabet::startTypedText() {
   doSplitWords();
   typing_ = {};
   if (typingTimer_) typingTimer_->cancel();
-  typingTimer_ = std::make_shared<flx::Timer>();
-  // The line owns its timer and cancels it when destroyed or freed, so the
-  // tick never reaches a line that is gone.
+  // The line owns its timer: the tick never reaches a line that is gone.
+  typingTimer_ = std::make_shared<flx::Timer>(*this);
   typingTimer_->start(0.05, [this](flx::Timer& timer) { typeNext(timer); }, static_cast<int>(splitWords.size()));
 }
 
@@ -123,11 +122,3 @@ void Alphabet::update(double elapsed) {
   flx::TypedSpriteGroup<AlphaCharacter>::update(elapsed);
 }
 
-Alphabet::~Alphabet() {
-  if (typingTimer_) typingTimer_->cancel();
-}
-
-void Alphabet::destroy() {
-  if (typingTimer_) typingTimer_->cancel();
-  flx::TypedSpriteGroup<AlphaCharacter>::destroy();
-}

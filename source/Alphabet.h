@@ -18,7 +18,6 @@ class Alphabet : public flx::TypedSpriteGroup<AlphaCharacter> {
  public:
   /// A non-empty text is built at once, or typed when `typed`.
   Alphabet(double x, double y, std::string text = "", bool bold = false, bool typed = false);
-  ~Alphabet() override;
   Alphabet(const Alphabet&) = delete;
   Alphabet& operator=(const Alphabet&) = delete;
 
@@ -40,8 +39,6 @@ class Alphabet : public flx::TypedSpriteGroup<AlphaCharacter> {
 
   /// The row motions, then the glyphs' own update.
   void update(double elapsed) override;
-  /// Also stops the typing.
-  void destroy() override;
 
   /// Appends glyphs for every letter of _finalText at once; spaces and
   /// hyphens between letters make one gap of 40.

@@ -136,7 +136,7 @@ void QuorvelMenu::accept() {
   for (const auto& button : buttons_) {
     if (button->ID == selected) {
       flx::Flicker::flicker(button, 1.0, 0.06, false, false,
-                            [this, make = choice.make](flx::Flicker&) { switchState(make()); });
+                            [this, make = choice.make](flx::Flicker&) { switchState(make()); }, this);
     } else {
       flx::Tween::tween(button, {{"alpha", 0}}, 0.4, {.ease = flx::Ease::quadOut});
     }

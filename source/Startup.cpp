@@ -72,7 +72,7 @@ void Startup::create() {
                          flx::TextBorderStyle::OUTLINE, flx::Color(0xFF000000));
   add(loadingText);
 
-  std::make_shared<flx::Timer>()->start(1.1, [](flx::Timer&) { flx::G::sound().play(Paths::sound("splashSound")); });
+  std::make_shared<flx::Timer>(*this)->start(1.1, [](flx::Timer&) { flx::G::sound().play(Paths::sound("splashSound")); });
 }
 
 void Startup::update(double elapsed) {
@@ -98,7 +98,7 @@ void Startup::update(double elapsed) {
   if (caching.allCached() && splashFinished() && splashAnimation_ != kEnd) {
     playSplash(kEnd);
     std::weak_ptr<flx::Text> line = loadingText;
-    std::make_shared<flx::Timer>()->start(0.3, [line](flx::Timer&) {
+    std::make_shared<flx::Timer>(*this)->start(0.3, [line](flx::Timer&) {
       if (auto text = line.lock()) text->setText("Done!");
     });
   }

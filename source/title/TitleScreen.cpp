@@ -118,7 +118,7 @@ void TitleScreen::confirm() {
   flx::G::sound().play(Paths::sound("confirmMenu"), 0.7);
   flx::G::sound().play(Paths::sound("quorvel"), 1);
   transitioning = true;
-  std::make_shared<flx::Timer>()->start(2, [this](flx::Timer&) { switchState(std::make_shared<QuorvelMenu>()); });
+  std::make_shared<flx::Timer>(*this)->start(2, [this](flx::Timer&) { switchState(std::make_shared<QuorvelMenu>()); });
 }
 
 void TitleScreen::beatHit() {

@@ -15,10 +15,7 @@ void BasicTransition::end() {
 }
 
 std::function<void(flx::Tween&)> BasicTransition::endOnComplete() {
-  std::weak_ptr<Basic> self = weak_from_this();
-  return [self](flx::Tween&) {
-    if (auto alive = self.lock()) static_cast<BasicTransition&>(*alive).end();
-  };
+  return [this](flx::Tween&) { end(); };
 }
 
 }  // namespace transition

@@ -27,7 +27,8 @@ class BasicTransition : public flx::SpriteGroup {
   void end();
 
  protected:
-  /// A tween completion that ends this transition, if it still exists.
+  /// A tween completion that ends this transition; the tween names this
+  /// transition as its owner, so it never runs after the transition is gone.
   std::function<void(flx::Tween&)> endOnComplete();
 };
 

@@ -21,7 +21,8 @@ class Basic : public std::enable_shared_from_this<Basic> {
   Basic() = default;
   Basic(const Basic&) = delete;
   Basic& operator=(const Basic&) = delete;
-  virtual ~Basic() = default;
+  /// Stops the timers and tweens this object owns.
+  virtual ~Basic();
 
   int ID = -1;
   bool exists = true;
@@ -39,8 +40,9 @@ class Basic : public std::enable_shared_from_this<Basic> {
   virtual void kill();
   /// Sets alive and exists.
   virtual void revive();
-  /// Marks the object dead for good (exists = false). Subclasses release
-  /// their resources here and call the base.
+  /// Marks the object dead for good (exists = false) and stops the timers
+  /// and tweens it owns. Subclasses release their resources here and call
+  /// the base.
   virtual void destroy();
   bool destroyed() const { return destroyed_; }
 

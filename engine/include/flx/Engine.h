@@ -116,6 +116,8 @@ class Engine {
 
   TweenManager& tweens() { return tweens_; }
   TimerManager& timers() { return timers_; }
+  /// Stops the timers and tweens `owner` owns, without calling back.
+  void cancelOwnedBy(const Basic& owner);
   Random& random() { return random_; }
 
   /// The camera front-end's default draw list: objects without cameras of

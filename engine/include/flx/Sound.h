@@ -69,11 +69,14 @@ class Sound : public Basic {
 
   /// Fades the volume from `from` to `to` over `duration` seconds with an
   /// engine tween, starting the sound first when it does not play. A new
-  /// fade cancels the running one.
+  /// fade cancels the running one. The fade belongs to the sound; an
+  /// onComplete needs the owner it calls into (rt::Error without one), which
+  /// then owns the fade.
   Sound& fadeIn(double duration = 1, double from = 0, double to = 1,
-                std::function<void(Tween&)> onComplete = nullptr);
+                std::function<void(Tween&)> onComplete = nullptr, Basic* owner = nullptr);
   /// Fades from the current volume to `to`.
-  Sound& fadeOut(double duration = 1, double to = 0, std::function<void(Tween&)> onComplete = nullptr);
+  Sound& fadeOut(double duration = 1, double to = 0, std::function<void(Tween&)> onComplete = nullptr,
+                 Basic* owner = nullptr);
 
   bool looped = false;
   /// Where a looped sound starts again (ms).
@@ -99,7 +102,7 @@ class Sound : public Basic {
   void stopped();
   void applyVolume();
   std::shared_ptr<NumTween> fade(double from, double to, double duration,
-                                 std::function<void(Tween&)> onComplete);
+                                 std::function<void(Tween&)> onComplete, Basic* owner);
 
   std::shared_ptr<const audio::SoundBuffer> buffer_;
   std::unique_ptr<audio::Voice> channel_;

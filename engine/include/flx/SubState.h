@@ -1,6 +1,7 @@
 #pragma once
 // A state opened on top of another (pause menu, game over, dialogs). It is
-// created once, when first opened; close() asks its parent to close it.
+// created once, when first opened; close() asks its parent to close it. When
+// the close is applied, the timers and tweens it owns stop.
 #include <functional>
 #include <memory>
 

@@ -1,23 +1,29 @@
 #pragma once
-// A countdown that calls back once per completed loop.
+// A countdown that calls back once per completed loop. It belongs to the
+// object its callback calls into, so it may capture that object's `this`:
 //
-//   std::make_shared<Timer>()->start(0.3, [](Timer& t) { ... }, 0);
+//   std::make_shared<flx::Timer>(*this)->start(2, [this](flx::Timer&) { close(); });
 //
+// The timer stops, without calling back, when its owner is destroyed or
+// freed, when the owner (a sub-state) closes, and at every state switch.
 // A new timer is inactive and outside the manager; start() registers it
 // with the current engine's timer manager. Several loops completed in one
 // step give one callback each, and `time` is re-read after every callback.
 #include <functional>
 #include <memory>
 
+#include "flx/Owner.h"
+
 namespace flx {
 
+class Basic;
 class TimerManager;
 
 class Timer : public std::enable_shared_from_this<Timer> {
  public:
   using Callback = std::function<void(Timer&)>;
 
-  Timer() = default;
+  explicit Timer(Basic& owner) : owner_(owner) {}
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 
@@ -48,6 +54,7 @@ class Timer : public std::enable_shared_from_this<Timer> {
  private:
   friend class TimerManager;
 
+  Owner owner_;
   TimerManager* manager_ = nullptr;
   double counter_ = 0;
   int elapsedLoops_ = 0;

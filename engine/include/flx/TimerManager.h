@@ -1,13 +1,15 @@
 #pragma once
 // Runs the engine's timers once per step, before the tweens. All timers
 // advance first; then each one that completed loops calls back once per
-// loop. A finished timer leaves the manager before its last callback.
+// loop. A finished timer leaves the manager before its last callback. A
+// timer whose owner is gone is dropped without calling back.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace flx {
 
+class Basic;
 class Timer;
 
 class TimerManager {
@@ -22,6 +24,8 @@ class TimerManager {
   void update(double elapsed);
   /// Drops every timer without calling back.
   void clear();
+  /// Stops every timer `owner` owns, without calling back.
+  void cancelOwnedBy(const Basic& owner);
   /// The number of registered timers.
   std::size_t size() const;
 

@@ -1,20 +1,23 @@
 #pragma once
 // A tween changes numbers over time: VarTween moves named fields of an
-// object, NumTween hands a moving number to a function (sound fades).
+// object, NumTween hands a moving number to a function (sound fades). A
+// tween that calls back names its owner, the object its callbacks call into:
 //
-//   Tween::tween(sprite, {{"y", 100}, {"alpha", 1}}, 1.0,
-//                {.ease = Ease::circOut, .startDelay = 0.5,
-//                 .onComplete = [](Tween&) { ... }});
+//   flx::Tween::tween(bg, {{"alpha", 0.6}}, 0.4, {.ease = flx::Ease::quartInOut});
+//   flx::Tween::tween(box, {{"y", 100}}, 1, {.owner = this, .onComplete = [this](flx::Tween&) { close(); }});
 //
-// Tweens run in the engine's tween manager, in creation order; completions
-// are called back after the manager's whole pass. Every tween is cleared at a
-// state switch.
+// A tween stops, without calling back, when its owner is destroyed or freed,
+// when the owner (a sub-state) closes, and at every state switch;
+// without a named owner a VarTween belongs to its target. Tweens run in the
+// engine's tween manager, in creation order; completions are called back
+// after the manager's whole pass.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "flx/Ease.h"
+#include "flx/Owner.h"
 
 namespace flx {
 
@@ -33,6 +36,8 @@ class Tween;
 struct TweenOptions {
   EaseFunction ease = nullptr;  // null: linear
   double startDelay = 0;
+  /// What the callbacks call into; required when there are callbacks.
+  Basic* owner = nullptr;
   std::function<void(Tween&)> onComplete = nullptr;
   TweenType type = TweenType::ONESHOT;
 };
@@ -46,7 +51,8 @@ struct TweenGoal {
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
   /// A NaN duration finishes on the first update; a negative one is taken
-  /// as 0 (with a trace). A negative or NaN start delay is no delay.
+  /// as 0 (with a trace). A negative or NaN start delay is no delay. An
+  /// onComplete without an owner is an rt::Error.
   Tween(double duration, TweenOptions options);
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
@@ -58,7 +64,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static std::shared_ptr<VarTween> tween(const std::shared_ptr<Basic>& target,
                                          std::vector<TweenGoal> goals, double duration = 1,
                                          TweenOptions options = {});
-  /// Calls onValue with a number going from `from` to `to`.
+  /// Calls onValue with a number going from `from` to `to`; an onValue
+  /// without an owner is an rt::Error.
   static std::shared_ptr<NumTween> num(double from, double to, double duration = 1,
                                        TweenOptions options = {},
                                        std::function<void(double)> onValue = nullptr);
@@ -98,6 +105,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual bool isTweenOf(const Basic* target, const std::vector<std::string>& fieldPaths) const;
 
  protected:
+  /// Gives an ownerless tween its owner.
+  void adoptOwner(Basic& owner);
+  bool hasOwner() const { return static_cast<bool>(owner_); }
+
   /// Reads the start values; called on the first update past the delay.
   virtual void begin() {}
   /// Writes the values for scale().
@@ -114,6 +125,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   /// Jumps to the end of a non-looping tween and calls back.
   void complete();
 
+  Owner owner_;
   TweenManager* manager_ = nullptr;
   double duration_ = 0;
   double time_ = 0;

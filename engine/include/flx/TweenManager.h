@@ -1,7 +1,8 @@
 #pragma once
 // Runs the engine's tweens once per step, in creation order. Tweens that
 // finish in a pass are called back after the whole pass, so tweens started
-// from a callback first move in the next pass.
+// from a callback first move in the next pass. A tween whose owner is gone is
+// dropped without calling back.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ class TweenManager {
   void update(double elapsed);
   /// Drops every tween without calling back.
   void clear();
+  /// Stops every tween `owner` owns, without calling back.
+  void cancelOwnedBy(const Basic& owner);
   /// The number of managed tweens.
   std::size_t size() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Moves named fields of one object. The object is held weakly: a tween
-// whose target has been released stops.
+// whose target has been released stops. Without a named owner the target is
+// the owner, so the tween also stops when the target is destroyed.
 #include <memory>
 #include <string>
 #include <vector>

@@ -4,6 +4,10 @@
 
 namespace flx {
 
+Basic::~Basic() {
+  if (Engine* engine = Engine::current()) engine->cancelOwnedBy(*this);
+}
+
 void Basic::update(double) {}
 void Basic::draw() {}
 
@@ -20,6 +24,8 @@ void Basic::revive() {
 void Basic::destroy() {
   exists = false;
   destroyed_ = true;
+  // What this object owns must not call into it any more.
+  if (Engine* engine = Engine::current()) engine->cancelOwnedBy(*this);
 }
 
 const CameraList& Basic::getCameras() const {

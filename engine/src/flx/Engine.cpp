@@ -24,6 +24,11 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return currentEngine; }
 
+void Engine::cancelOwnedBy(const Basic& owner) {
+  timers_.cancelOwnedBy(owner);
+  tweens_.cancelOwnedBy(owner);
+}
+
 void Engine::setCurrent(Engine* engine) { currentEngine = engine; }
 
 bool Engine::fullscreen() const {

@@ -8,6 +8,7 @@
 #include "flx/Engine.h"
 #include "flx/G.h"
 #include "flx/Timer.h"
+#include "rt/Error.h"
 #include "rt/Num.h"
 #include "rt/Trace.h"
 
@@ -20,11 +21,15 @@ class FlickerRegistry : public EngineService {
  public:
   std::shared_ptr<Flicker> find(const Basic* object) const {
     for (const auto& flicker : flickers_) {
-      if (flicker->object().get() == object) return flicker;
+      if (flicker->running() && flicker->object().get() == object) return flicker;
     }
     return nullptr;
   }
-  void add(std::shared_ptr<Flicker> flicker) { flickers_.push_back(std::move(flicker)); }
+  void add(std::shared_ptr<Flicker> flicker) {
+    // Flickers whose owner went are forgotten here.
+    std::erase_if(flickers_, [](const auto& entry) { return !entry->running(); });
+    flickers_.push_back(std::move(flicker));
+  }
   void remove(const Flicker* flicker) {
     std::erase_if(flickers_, [&](const auto& entry) { return entry.get() == flicker; });
   }
@@ -40,15 +45,16 @@ FlickerRegistry& registry() { return G::engine().service<FlickerRegistry>(); }
 
 std::shared_ptr<Flicker> Flicker::flicker(const std::shared_ptr<Basic>& object, double duration,
                                           double interval, bool endVisibility, bool forceRestart,
-                                          Callback onComplete) {
+                                          Callback onComplete, Basic* owner) {
   if (!object) return nullptr;
+  if (onComplete && owner == nullptr) throw rt::Error("flicker: an onComplete needs its owner");
   if (std::shared_ptr<Flicker> running = registry().find(object.get())) {
     if (!forceRestart) return running;
     running->stop();
   }
   auto made = std::make_shared<Flicker>(object, endVisibility, std::move(onComplete));
   registry().add(made);
-  made->start(duration, interval);
+  made->start(duration, interval, owner != nullptr ? *owner : *object);
   return made;
 }
 
@@ -68,7 +74,9 @@ Flicker::~Flicker() {
   if (timer_) timer_->cancel();
 }
 
-void Flicker::start(double duration, double interval) {
+bool Flicker::running() const { return timer_ && !timer_->finished; }
+
+void Flicker::start(double duration, double interval, Basic& owner) {
   // At least one loop: a duration shorter than the interval would otherwise
   // mean "loop for ever". A duration that counts no loops at all (NaN,
   // negative, or more loops than an Int holds) gets one too, and says so.
@@ -78,7 +86,7 @@ void Flicker::start(double duration, double interval) {
   }
   const int loops = std::max(1, whole);
   std::weak_ptr<Flicker> self = weak_from_this();
-  timer_ = std::make_shared<Timer>();
+  timer_ = std::make_shared<Timer>(owner);
   timer_->start(interval > 0 ? interval : 0, [self](Timer& timer) {
     if (std::shared_ptr<Flicker> flicker = self.lock()) flicker->onLoop(timer);
   }, loops);

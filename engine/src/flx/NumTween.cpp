@@ -1,5 +1,7 @@
 #include "flx/NumTween.h"
 
+#include "rt/Error.h"
+
 namespace flx {
 
 NumTween::NumTween(double from, double to, double duration, TweenOptions options,
@@ -8,7 +10,9 @@ NumTween::NumTween(double from, double to, double duration, TweenOptions options
       from_(from),
       to_(to),
       value_(from),
-      onValue_(std::move(onValue)) {}
+      onValue_(std::move(onValue)) {
+  if (onValue_ && !hasOwner()) throw rt::Error("tween: an onValue needs its owner (TweenOptions::owner)");
+}
 
 void NumTween::apply() {
   value_ = from_ + (to_ - from_) * scale();

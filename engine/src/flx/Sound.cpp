@@ -8,6 +8,7 @@
 #include "flx/SoundFrontEnd.h"
 #include "audio/SoundBuffer.h"
 #include "platform/Assets.h"
+#include "rt/Error.h"
 #include "rt/Trace.h"
 
 namespace flx {
@@ -87,24 +88,28 @@ void Sound::setVolume(double volume) {
   applyVolume();
 }
 
-Sound& Sound::fadeIn(double duration, double from, double to, std::function<void(Tween&)> onComplete) {
+Sound& Sound::fadeIn(double duration, double from, double to, std::function<void(Tween&)> onComplete,
+                     Basic* owner) {
   if (!playing()) play();
-  fadeTween = fade(from, to, duration, std::move(onComplete));
+  fadeTween = fade(from, to, duration, std::move(onComplete), owner);
   return *this;
 }
 
-Sound& Sound::fadeOut(double duration, double to, std::function<void(Tween&)> onComplete) {
-  fadeTween = fade(volume_, to, duration, std::move(onComplete));
+Sound& Sound::fadeOut(double duration, double to, std::function<void(Tween&)> onComplete, Basic* owner) {
+  fadeTween = fade(volume_, to, duration, std::move(onComplete), owner);
   return *this;
 }
 
 std::shared_ptr<NumTween> Sound::fade(double from, double to, double duration,
-                                      std::function<void(Tween&)> onComplete) {
+                                      std::function<void(Tween&)> onComplete, Basic* owner) {
   if (fadeTween) fadeTween->cancel();
+  if (onComplete && owner == nullptr) throw rt::Error("sound fade: an onComplete needs its owner");
   std::weak_ptr<Basic> self = weak_from_this();
-  return Tween::num(from, to, duration, {.onComplete = std::move(onComplete)}, [self](double value) {
-    if (auto sound = self.lock()) static_cast<Sound&>(*sound).setVolume(value);
-  });
+  return Tween::num(from, to, duration,
+                    {.owner = owner != nullptr ? owner : this, .onComplete = std::move(onComplete)},
+                    [self](double value) {
+                      if (auto sound = self.lock()) static_cast<Sound&>(*sound).setVolume(value);
+                    });
 }
 
 void Sound::update(double) {

@@ -36,6 +36,8 @@ void State::tryUpdate(double elapsed) {
 void State::applySubStateRequest() {
   if (std::shared_ptr<SubState> closing = std::move(subState_)) {
     if (closing->closeCallback) closing->closeCallback();
+    // A closed sub-state is called back no more, even when it is kept.
+    if (Engine* engine = Engine::current()) engine->cancelOwnedBy(*closing);
     if (destroySubStates) closing->destroy();
     closing->parent_.reset();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flx/Basic.h"
 #include "flx/Timer.h"
 #include "rt/Trace.h"
 
@@ -19,8 +20,10 @@ void TimerManager::remove(const Timer& timer) {
   // Only the slot is cleared: a pass may be walking the list right now.
   for (auto& slot : timers_) {
     if (slot.get() == &timer) {
-      slot->manager_ = nullptr;
-      slot = nullptr;
+      // Freed only once the list is in order: freeing its callback may free
+      // an owner, which comes back here.
+      std::shared_ptr<Timer> dropped = std::move(slot);
+      dropped->manager_ = nullptr;
       ++removed_;
       return;
     }
@@ -60,6 +63,9 @@ void TimerManager::runLoops(Timer& timer) {
       if (timer.manager_ == this) remove(timer);
     }
     if (timer.onComplete) {
+      // A callback that drops the last reference to the owner must not free
+      // it under itself.
+      std::shared_ptr<Basic> owner = timer.owner_.get()->weak_from_this().lock();
       auto callback = timer.onComplete;
       callback(timer);
     }
@@ -67,11 +73,24 @@ void TimerManager::runLoops(Timer& timer) {
 }
 
 void TimerManager::clear() {
-  for (auto& timer : timers_) {
-    if (timer) timer->manager_ = nullptr;
-  }
+  // The list is emptied before the timers are freed: freeing one may free
+  // an owner, which cancels its timers here.
+  std::vector<std::shared_ptr<Timer>> dropped = std::move(timers_);
   timers_.clear();
   removed_ = 0;
+  for (auto& timer : dropped) {
+    if (timer) timer->manager_ = nullptr;
+  }
+}
+
+void TimerManager::cancelOwnedBy(const Basic& owner) {
+  ++passes_;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    std::shared_ptr<Timer> timer = timers_[i];
+    if (timer && timer->owner_.is(owner)) timer->cancel();
+  }
+  --passes_;
+  compact();
 }
 
 std::size_t TimerManager::size() const { return timers_.size() - removed_; }

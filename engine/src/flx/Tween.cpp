@@ -7,6 +7,7 @@
 #include "flx/NumTween.h"
 #include "flx/TweenManager.h"
 #include "flx/VarTween.h"
+#include "rt/Error.h"
 #include "rt/Trace.h"
 
 namespace flx {
@@ -29,7 +30,17 @@ Tween::Tween(double duration, TweenOptions options)
       startDelay(options.startDelay >= 0 ? options.startDelay : 0),
       onComplete(std::move(options.onComplete)),
       type(options.type),
-      duration_(usableDuration(duration)) {}
+      duration_(usableDuration(duration)) {
+  if (options.owner != nullptr) {
+    owner_ = Owner(*options.owner);
+  } else if (onComplete) {
+    throw rt::Error("tween: an onComplete needs its owner (TweenOptions::owner)");
+  }
+}
+
+void Tween::adoptOwner(Basic& owner) {
+  if (!owner_) owner_ = Owner(owner);
+}
 
 std::shared_ptr<VarTween> Tween::tween(const std::shared_ptr<Basic>& target,
                                        std::vector<TweenGoal> goals, double duration,
@@ -87,6 +98,9 @@ void Tween::finish() {
   // Keep this tween alive through a callback that cancels it.
   std::shared_ptr<Tween> self = shared_from_this();
   if (onComplete) {
+    // A callback that drops the last reference to the owner must not free
+    // it under itself.
+    std::shared_ptr<Basic> owner = owner_ ? owner_.get()->weak_from_this().lock() : nullptr;
     auto callback = onComplete;
     callback(*this);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flx/Basic.h"
 #include "flx/Tween.h"
 
 namespace flx {
@@ -18,8 +19,10 @@ void TweenManager::remove(const Tween& tween) {
   // Only the slot is cleared: a pass may be walking the list right now.
   for (auto& slot : tweens_) {
     if (slot.get() == &tween) {
-      slot->manager_ = nullptr;
-      slot = nullptr;
+      // Freed only once the list is in order: freeing its callback may free
+      // an owner, which comes back here.
+      std::shared_ptr<Tween> dropped = std::move(slot);
+      dropped->manager_ = nullptr;
       ++removed_;
       return;
     }
@@ -49,20 +52,35 @@ void TweenManager::update(double elapsed) {
 }
 
 void TweenManager::clear() {
-  for (auto& tween : tweens_) {
-    if (tween) tween->manager_ = nullptr;
-  }
+  // The list is emptied before the tweens are freed: freeing one may free
+  // an owner, which cancels its tweens here.
+  std::vector<std::shared_ptr<Tween>> dropped = std::move(tweens_);
   tweens_.clear();
   removed_ = 0;
+  for (auto& tween : dropped) {
+    if (tween) tween->manager_ = nullptr;
+  }
+}
+
+void TweenManager::cancelOwnedBy(const Basic& owner) {
+  ++passes_;
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    std::shared_ptr<Tween> tween = tweens_[i];
+    if (tween && tween->owner_.is(owner)) tween->cancel();
+  }
+  --passes_;
+  compact();
 }
 
 std::size_t TweenManager::size() const { return tweens_.size() - removed_; }
 
 void TweenManager::cancelTweensOf(const Basic* target, const std::vector<std::string>& fieldPaths) {
+  ++passes_;
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     std::shared_ptr<Tween> tween = tweens_[i];
     if (tween && tween->isTweenOf(target, fieldPaths)) tween->cancel();
   }
+  --passes_;
   compact();
 }
 

@@ -9,6 +9,7 @@ VarTween::VarTween(const std::shared_ptr<Basic>& target, std::vector<TweenGoal> 
                    double duration, TweenOptions options)
     : Tween(duration, std::move(options)), target_(target), targetAddress_(target.get()) {
   if (!target) throw rt::Error("tween: the target is null");
+  adoptOwner(*target);
   properties_.reserve(goals.size());
   for (TweenGoal& goal : goals) {
     TweenField field = target->tweenField(goal.field);

@@ -18,7 +18,7 @@ void SodaIn::play() {
   flx::Tween::tween(blockThing, {{"alpha", 0}}, time / 6);
   // Only the zoom ends the transition; the fade is long over by then.
   flx::Tween::tween(soda, {{"scale.x", 32}, {"scale.y", 32}}, time,
-                    {.ease = flx::Ease::quartIn, .onComplete = endOnComplete()});
+                    {.ease = flx::Ease::quartIn, .owner = this, .onComplete = endOnComplete()});
 }
 
 }  // namespace transition::data

@@ -19,7 +19,7 @@ void SodaOut::play() {
   // zoom ends and the switch happens: where SodaIn begins.
   flx::Tween::tween(blockThing, {{"alpha", 1}}, time / 6, {.startDelay = time - time / 6});
   flx::Tween::tween(soda, {{"scale.x", 0.214}, {"scale.y", 0.214}}, time,
-                    {.ease = flx::Ease::quartOut, .onComplete = endOnComplete()});
+                    {.ease = flx::Ease::quartOut, .owner = this, .onComplete = endOnComplete()});
 }
 
 }  // namespace transition::data

@@ -13,7 +13,7 @@ WeirdBounceIn::WeirdBounceIn(double time) : blockThing(makeBlackPanel()), time(t
 
 void WeirdBounceIn::play() {
   flx::Tween::tween(blockThing, {{"x", -blockThing->width}}, time,
-                    {.ease = flx::Ease::quartOut, .startDelay = 0.2, .onComplete = endOnComplete()});
+                    {.ease = flx::Ease::quartOut, .startDelay = 0.2, .owner = this, .onComplete = endOnComplete()});
 }
 
 }  // namespace transition::data

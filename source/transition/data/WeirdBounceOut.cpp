@@ -14,7 +14,7 @@ WeirdBounceOut::WeirdBounceOut(double time) : blockThing(makeBlackPanel()), time
 
 void WeirdBounceOut::play() {
   flx::Tween::tween(blockThing, {{"x", 0}}, time,
-                    {.ease = flx::Ease::quartOut, .onComplete = endOnComplete()});
+                    {.ease = flx::Ease::quartOut, .owner = this, .onComplete = endOnComplete()});
 }
 
 }  // namespace transition::data

@@ -8,6 +8,7 @@
 #include "flx/Flicker.h"
 #include "flx/G.h"
 #include "flx/State.h"
+#include "rt/Error.h"
 #include "support/TraceCapture.h"
 #include "testkit/Harness.h"
 
@@ -26,7 +27,7 @@ class FlickerTest : public testing::Test {
 
 TEST_F(FlickerTest, TogglesEachIntervalAndEndsWithTheEndVisibility) {
   int completions = 0;
-  Flicker::flicker(object, 0.5, 0.125, false, true, [&](Flicker&) { ++completions; });
+  Flicker::flicker(object, 0.5, 0.125, false, true, [&](Flicker&) { ++completions; }, object.get());
   update(0.125);
   EXPECT_FALSE(object->visible);
   update(0.25);
@@ -53,7 +54,7 @@ TEST_F(FlickerTest, ADurationOfNoWholeLoopFlickersOnce) {
     testsupport::TraceCapture traces;
     auto target = std::make_shared<flx::Basic>();
     int completions = 0;
-    Flicker::flicker(target, c.duration, 0.1, true, true, [&](Flicker&) { ++completions; });
+    Flicker::flicker(target, c.duration, 0.1, true, true, [&](Flicker&) { ++completions; }, target.get());
     update(0.1);
     EXPECT_EQ(completions, 1) << c.duration;
     EXPECT_TRUE(target->visible) << c.duration;
@@ -71,11 +72,23 @@ TEST_F(FlickerTest, WithoutForceRestartARunningFlickerIsKept) {
 
 TEST_F(FlickerTest, EndsAtAStateSwitch) {
   int completions = 0;
-  Flicker::flicker(object, 1, 0.1, true, true, [&](Flicker&) { ++completions; });
+  Flicker::flicker(object, 1, 0.1, true, true, [&](Flicker&) { ++completions; }, object.get());
   h.step();
   flx::G::switchState(std::make_shared<flx::State>());
   h.step();
   EXPECT_FALSE(Flicker::isFlickering(object));
   h.stepFor(2);
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(FlickerTest, ACallbackNeedsItsOwnerAndEndsWithIt) {
+  EXPECT_THROW(Flicker::flicker(object, 1, 0.1, true, true, [](Flicker&) {}), rt::Error);
+  auto owner = std::make_shared<flx::Basic>();
+  int completions = 0;
+  Flicker::flicker(object, 1, 0.1, true, true, [&](Flicker&) { ++completions; }, owner.get());
+  update(0.1);
+  owner->destroy();
+  EXPECT_FALSE(Flicker::isFlickering(object));
+  update(2);
   EXPECT_EQ(completions, 0);
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "CoreProbe.h"
 #include "flx/G.h"
+#include "flx/SubState.h"
 #include "flx/Timer.h"
 #include "flx/Tween.h"
 #include "testkit/Harness.h"
@@ -33,6 +38,24 @@ class RefusingState : public ProbeState {
   bool switchTo(const std::shared_ptr<flx::State>&) override { return false; }
 };
 
+/// Starts a timer and a tween that call back into it, as a pause or game-over
+/// screen does; the callbacks read its fields, so a call into a freed screen
+/// shows under the address sanitizer.
+class TimedSubState : public flx::SubState {
+ public:
+  explicit TimedSubState(Log& log) : log_(log) {}
+  void create() override {
+    std::make_shared<flx::Timer>(*this)->start(0.5, [this](flx::Timer&) { log_.push_back(name_ + ".timer"); });
+    flx::Tween::num(0, 1, 0.5, {.owner = this, .onComplete = [this](flx::Tween&) { log_.push_back(name_ + ".tween"); }},
+                    [this](double) { ++values_; });
+  }
+
+ private:
+  Log& log_;
+  std::string name_ = "sub";
+  int values_ = 0;
+};
+
 }  // namespace
 
 TEST(StateSwitch, FrameRunsInputSoundTimersTweensStateCamerasThenDraws) {
@@ -41,8 +64,8 @@ TEST(StateSwitch, FrameRunsInputSoundTimersTweensStateCamerasThenDraws) {
   h.engine().service<ProbeService>().log = &log;
   h.step();
   log.clear();
-  std::make_shared<flx::Timer>()->start(0, [&](flx::Timer&) { log.push_back("timer"); });
-  flx::Tween::num(0, 1, 1, {}, [&](double) { log.push_back("tween"); });
+  std::make_shared<flx::Timer>(*h.engine().state())->start(0, [&](flx::Timer&) { log.push_back("timer"); });
+  flx::Tween::num(0, 1, 1, {.owner = h.engine().state().get()}, [&](double) { log.push_back("tween"); });
   h.step();
   EXPECT_EQ(log, (Log{"beginStep", "updateSound", "timer", "tween", "a.update", "afterStateUpdate",
                       "beginDraw", "a.draw", "endDraw"}));
@@ -63,7 +86,7 @@ TEST(StateSwitch, TakenAtTheNextFrameLastRequestWinsAndCodeAfterItRuns) {
     codeAfterRequestRan = true;
     first->onUpdate = nullptr;
   };
-  std::make_shared<flx::Timer>()->start(10);
+  std::make_shared<flx::Timer>(*first)->start(10);
   flx::Tween::num(0, 1, 10);
   log.clear();
 
@@ -215,4 +238,35 @@ TEST(SubState, SwitchDestroysTheOpenSubState) {
   log.clear();
   h.step();
   EXPECT_EQ((Log{log[0], log[1], log[2]}), (Log{"p.destroy", "s.destroy", "next.create"}));
+}
+
+TEST(SubState, AClosedSubStateIsNeverCalledBackByTheTimersAndTweensItOwns) {
+  struct Case {
+    bool destroySubStates;
+    bool kept;  // someone still holds the closed screen
+  };
+  for (const Case c : {Case{true, false}, Case{false, false}, Case{false, true}}) {
+    SCOPED_TRACE(testing::Message() << "destroySubStates " << c.destroySubStates << " kept " << c.kept);
+    Log log;
+    auto parent = std::make_shared<ProbeState>("p", log);
+    parent->destroySubStates = c.destroySubStates;
+    testkit::Harness h([&] { return parent; });
+    h.step();
+    auto sub = std::make_shared<TimedSubState>(log);
+    std::weak_ptr<flx::SubState> watch = sub;
+    parent->openSubState(sub);
+    if (!c.kept) sub = nullptr;
+    h.step();
+    ASSERT_EQ(h.engine().timers().size(), 1u);
+    ASSERT_EQ(h.engine().tweens().size(), 1u);
+    watch.lock()->close();
+    h.step();
+    EXPECT_EQ(watch.expired(), !c.kept);
+    EXPECT_EQ(h.engine().timers().size(), 0u);
+    EXPECT_EQ(h.engine().tweens().size(), 0u);
+    log.clear();
+    h.stepFor(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sub.timer"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sub.tween"), 0);
+  }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "flx/Basic.h"
 #include "flx/Engine.h"
 #include "flx/Timer.h"
 #include "testkit/Harness.h"
@@ -15,9 +16,10 @@ namespace {
 class TimerTest : public testing::Test {
  protected:
   testkit::Harness h;
+  std::shared_ptr<flx::Basic> owner = std::make_shared<flx::Basic>();
   void update(double elapsed) { h.engine().timers().update(elapsed); }
   std::shared_ptr<Timer> start(double time, int loops, std::vector<int>* calls) {
-    return std::make_shared<Timer>()->start(
+    return std::make_shared<Timer>(*owner)->start(
         time, [calls](Timer& t) { calls->push_back(t.elapsedLoops()); }, loops);
   }
 };
@@ -52,14 +54,14 @@ TEST_F(TimerTest, EveryCompletedLoopCallsBackOnce) {
 
 TEST_F(TimerTest, AFinishedTimerHasLeftTheManagerWhenItsCallbackRuns) {
   std::size_t managed = 99;
-  std::make_shared<Timer>()->start(0.1, [&](Timer&) { managed = h.engine().timers().size(); });
+  std::make_shared<Timer>(*owner)->start(0.1, [&](Timer&) { managed = h.engine().timers().size(); });
   update(0.1);
   EXPECT_EQ(managed, 0u);
 }
 
 TEST_F(TimerTest, TimeIsReadAgainAfterEachCallback) {
   std::vector<int> calls;
-  std::make_shared<Timer>()->start(0.1, [&](Timer& t) {
+  std::make_shared<Timer>(*owner)->start(0.1, [&](Timer& t) {
     calls.push_back(t.elapsedLoops());
     t.time = 0.2;
   }, 0);
@@ -79,7 +81,7 @@ TEST_F(TimerTest, PausingKeepsProgressAndActiveNeverStartsANewTimer) {
   update(0.4);
   EXPECT_EQ(calls, (std::vector<int>{1}));
 
-  auto never = std::make_shared<Timer>();
+  auto never = std::make_shared<Timer>(*owner);
   never->active = true;
   EXPECT_EQ(h.engine().timers().size(), 0u);
 }
@@ -96,7 +98,7 @@ TEST_F(TimerTest, CancelStopsWithoutCallback) {
 
 TEST_F(TimerTest, TimersStartedInACallbackRunFromTheNextStep) {
   std::vector<int> inner;
-  std::make_shared<Timer>()->start(0.1, [&](Timer&) { start(0, 1, &inner); });
+  std::make_shared<Timer>(*owner)->start(0.1, [&](Timer&) { start(0, 1, &inner); });
   update(0.1);
   EXPECT_TRUE(inner.empty());
   update(0.1);
@@ -113,4 +115,70 @@ TEST_F(TimerTest, NegativeOrNanTimeRunsAsZeroWithATrace) {
     h.engine().timers().clear();
   }
   EXPECT_TRUE(h.hasTrace("timer time"));
+}
+
+TEST_F(TimerTest, ATimerStopsWithoutCallbackOnceItsOwnerIsDestroyedOrReleased) {
+  for (const bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "released");
+    owner = std::make_shared<flx::Basic>();
+    std::vector<int> calls;
+    auto timer = start(0.1, 0, &calls);
+    update(0.1);
+    if (destroy) {
+      owner->destroy();
+    } else {
+      owner = nullptr;
+    }
+    update(1);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+    EXPECT_TRUE(timer->finished);
+    EXPECT_EQ(h.engine().timers().size(), 0u);
+  }
+}
+
+TEST_F(TimerTest, TheOwnerIsHeldWhileItsCallbackRuns) {
+  auto counted = std::make_shared<flx::Basic>();
+  flx::Basic* raw = counted.get();
+  std::make_shared<Timer>(*counted)->start(0.1, [&](Timer&) {
+    counted = nullptr;  // the last reference outside the engine
+    raw->ID = 7;
+  });
+  update(0.1);
+  EXPECT_EQ(counted, nullptr);
+}
+
+TEST_F(TimerTest, AnOwnerOutsideASharedPointerStopsItsTimersWhenItGoes) {
+  std::vector<int> calls;
+  {
+    flx::Basic local;
+    std::make_shared<Timer>(local)->start(0.1, [&](Timer& t) { calls.push_back(t.elapsedLoops()); }, 0);
+    update(0.1);
+  }
+  update(1);
+  EXPECT_EQ(calls, (std::vector<int>{1}));
+  EXPECT_EQ(h.engine().timers().size(), 0u);
+}
+
+TEST_F(TimerTest, DroppingATimerThatHoldsAnOwnerStopsThatOwnersTimersToo) {
+  // Freeing the first timer's callback frees `held`, which stops its own
+  // timer in the middle of the manager's work.
+  for (const bool clear : {true, false}) {
+    SCOPED_TRACE(clear ? "clear" : "owner destroyed");
+    auto other = std::make_shared<flx::Basic>();
+    auto held = std::make_shared<flx::Basic>();
+    std::vector<int> calls;
+    std::make_shared<Timer>(*other)->start(1, [held](Timer&) {}, 0);
+    std::make_shared<Timer>(*held)->start(1, [&calls](Timer&) { calls.push_back(0); }, 0);
+    start(1, 0, &calls);
+    held = nullptr;
+    if (clear) {
+      h.engine().timers().clear();
+    } else {
+      other->destroy();
+    }
+    EXPECT_EQ(h.engine().timers().size(), clear ? 0u : 1u);
+    update(1);
+    EXPECT_EQ(calls, clear ? std::vector<int>{} : std::vector<int>{1});
+    h.engine().timers().clear();
+  }
 }

@@ -64,7 +64,7 @@ TEST_F(TweenTest, StartValuesAreReadWhenTheDelayEnds) {
 TEST_F(TweenTest, EaseAndEndValue) {
   int completions = 0;
   Tween::tween(target, {{"x", 100}, {"scale.y", 3}}, 1,
-               {.ease = flx::Ease::quadOut, .onComplete = [&](Tween&) { ++completions; }});
+               {.ease = flx::Ease::quadOut, .owner = target.get(), .onComplete = [&](Tween&) { ++completions; }});
   update(0.5);
   EXPECT_DOUBLE_EQ(target->x, 75);  // quadOut(0.5) = 0.75
   EXPECT_DOUBLE_EQ(target->scale.y, 2.5);
@@ -91,7 +91,7 @@ TEST_F(TweenTest, IntFieldsTruncateTowardZero) {
 TEST_F(TweenTest, CancelStopsSilentlyCompleteJumpsToTheEndAndCallsBack) {
   int completions = 0;
   auto count = [&](Tween&) { ++completions; };
-  auto running = Tween::tween(target, {{"x", 100}}, 1, {.onComplete = count});
+  auto running = Tween::tween(target, {{"x", 100}}, 1, {.owner = target.get(), .onComplete = count});
   update(0.5);
   running->cancel();
   update(1);
@@ -99,7 +99,7 @@ TEST_F(TweenTest, CancelStopsSilentlyCompleteJumpsToTheEndAndCallsBack) {
   EXPECT_EQ(completions, 0);
 
   // Completing works on a tween still in its delay: its start is read then.
-  Tween::tween(target, {{"x", 80}, {"score", 7}}, 1, {.startDelay = 5, .onComplete = count});
+  Tween::tween(target, {{"x", 80}, {"score", 7}}, 1, {.startDelay = 5, .owner = target.get(), .onComplete = count});
   Tween::completeTweensOf(target);
   EXPECT_EQ(target->x, 80);
   EXPECT_EQ(target->score, 7);
@@ -130,7 +130,7 @@ TEST_F(TweenTest, CancelTweensOfMatchesNestedFieldPaths) {
 TEST_F(TweenTest, PingPongTurnsRoundCarryingTheOverflowAndKeepsItsStart) {
   int completions = 0;
   Tween::tween(target, {{"x", 100}}, 1,
-               {.onComplete = [&](Tween&) { ++completions; }, .type = TweenType::PINGPONG});
+               {.owner = target.get(), .onComplete = [&](Tween&) { ++completions; }, .type = TweenType::PINGPONG});
   update(1.25);
   EXPECT_EQ(target->x, 100);
   EXPECT_EQ(completions, 1);
@@ -154,7 +154,7 @@ TEST_F(TweenTest, TheLaterOfTwoTweensOnOneFieldWins) {
 
 TEST_F(TweenTest, CompletionsRunAfterThePassAndTheirTweensStartNextPass) {
   double yWhenFirstCompleted = -1;
-  Tween::tween(target, {{"x", 100}}, 0.5, {.onComplete = [&](Tween&) {
+  Tween::tween(target, {{"x", 100}}, 0.5, {.owner = target.get(), .onComplete = [&](Tween&) {
                  yWhenFirstCompleted = target->y;
                  Tween::tween(target, {{"score", 10}}, 1);
                }});
@@ -180,7 +180,7 @@ TEST_F(TweenTest, ZeroNanAndNegativeDurationsAndDelaysFinishOnTheFirstUpdate) {
     SCOPED_TRACE(duration);
     target->x = 0;
     int completions = 0;
-    Tween::tween(target, {{"x", 9}}, duration, {.onComplete = [&](Tween&) { ++completions; }});
+    Tween::tween(target, {{"x", 9}}, duration, {.owner = target.get(), .onComplete = [&](Tween&) { ++completions; }});
     update(1.0 / 144);
     EXPECT_EQ(target->x, 9);
     EXPECT_EQ(completions, 1);
@@ -201,7 +201,7 @@ TEST_F(TweenTest, EmptyPlaceholderTweenFinishes) {
 
 TEST_F(TweenTest, NumTweenHandsOverTheValue) {
   std::vector<double> values;
-  Tween::num(1, 0, 1, {}, [&](double v) { values.push_back(v); });
+  Tween::num(1, 0, 1, {.owner = target.get()}, [&](double v) { values.push_back(v); });
   update(0.25);
   update(1);
   EXPECT_EQ(values, (std::vector<double>{0.75, 0}));
@@ -216,6 +216,43 @@ TEST_F(TweenTest, ATweenWhoseTargetIsGoneStops) {
   Tween::tween(gone, {{"x", 100}}, 1);
   gone.reset();
   update(0.5);
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, ATweenStopsWithoutCallbackOnceItsOwnerIsDestroyed) {
+  // A VarTween belongs to its target unless it names another owner.
+  auto owner = std::make_shared<Target>();
+  int completions = 0;
+  std::vector<double> values;
+  Tween::tween(target, {{"x", 100}}, 1);
+  Tween::tween(target, {{"score", 10}}, 1, {.owner = owner.get(), .onComplete = [&](Tween&) { ++completions; }});
+  Tween::num(0, 1, 1, {.owner = owner.get()}, [&](double v) { values.push_back(v); });
+  update(0.5);
+  owner->destroy();
+  EXPECT_EQ(h.engine().tweens().size(), 1u);
+  target->destroy();
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+  update(1);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(values, (std::vector<double>{0.5}));
+  EXPECT_EQ(target->x, 50);
+  EXPECT_EQ(target->score, 5);
+}
+
+TEST_F(TweenTest, AFreedOwnerIsNeverCalledBack) {
+  auto owner = std::make_shared<Target>();
+  int completions = 0;
+  Tween::tween(target, {{"x", 100}}, 1, {.owner = owner.get(), .onComplete = [&](Tween&) { ++completions; }});
+  owner = nullptr;
+  update(1);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(target->x, 0);
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, ACallbackWithoutItsOwnerIsAnError) {
+  EXPECT_THROW(Tween::tween(target, {{"x", 1}}, 1, {.onComplete = [](Tween&) {}}), rt::Error);
+  EXPECT_THROW(Tween::num(0, 1, 1, {}, [](double) {}), rt::Error);
   EXPECT_EQ(h.engine().tweens().size(), 0u);
 }
 

@@ -23,7 +23,7 @@ class TickingState : public flx::State {
   int ticks = 0;
 
   void create() override {
-    std::make_shared<flx::Timer>()->start(0.2, [this](flx::Timer&) {
+    std::make_shared<flx::Timer>(*this)->start(0.2, [this](flx::Timer&) {
       ++ticks;
       TRACE("tick ", ticks);
     }, 0);
