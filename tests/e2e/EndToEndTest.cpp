@@ -119,7 +119,9 @@ TEST_F(EndToEndTest, FirstLaunchAsksForTheCacheSwitchesThenTheGameStartsStraight
       "config::CacheSettings 32 Escape up\n"
       "Startup 5 quit\n");
   EXPECT_EQ(first.exitCode, 0) << first.log;
-  EXPECT_EQ(first.states, (States{"Startup", "config::CacheSettings", "Startup"})) << first.log;
+  // The first loader asks for the cache switches in its create, so it is
+  // left before it runs a frame.
+  EXPECT_EQ(first.states, (States{"config::CacheSettings", "Startup"})) << first.log;
   EXPECT_NE(first.log.find("novid: false"), std::string::npos);
   EXPECT_NE(first.log.find("glimbymode: false"), std::string::npos);
 
@@ -149,7 +151,7 @@ TEST_F(EndToEndTest, ASaveThatIsNotJsonIsKeptAsideAndTheGameStartsAfresh) {
   std::ofstream(saveFile()) << "{ not json";
   const Launch launch = run("config::CacheSettings 5 quit\n");
   EXPECT_EQ(launch.exitCode, 0) << launch.log;
-  EXPECT_EQ(launch.states, (States{"Startup", "config::CacheSettings"})) << launch.log;
+  EXPECT_EQ(launch.states, (States{"config::CacheSettings"})) << launch.log;
   EXPECT_TRUE(fs::exists(saveFile().string() + ".bad"));
 }
 

@@ -4,8 +4,10 @@
 // A frame: run posted work; then one or more steps (fixed time step: as
 // many 1/updateFramerate steps as the real time allows, from an accumulator
 // capped at 2000/drawFramerate - 1 ms; otherwise one step of the real frame
-// time, capped at maxElapsed); then draw. A step applies a requested switch,
-// then runs input, sound, timers, tweens, the state and the cameras.
+// time, capped at maxElapsed); then draw. A step applies a requested switch
+// (again while the entered state's create asks for another, so such a state
+// is never updated), then runs input, sound, timers, tweens, the state and
+// the cameras.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -86,7 +86,9 @@ void Game::step(double elapsed) {
       engine_.requestSwitch(initialState_ ? initialState_() : std::make_shared<State>());
     }
   }
-  if (engine_.switchRequested()) applySwitch();
+  // A state that asks for a switch in its create is left before its first
+  // update: the next one is entered at once.
+  while (engine_.switchRequested()) applySwitch();
   engine_.elapsed = elapsed;
   engine_.forEachService([](EngineService& service) { service.beginStep(); });
   engine_.forEachService([&](EngineService& service) { service.updateSound(elapsed); });

@@ -38,6 +38,21 @@ class RefusingState : public ProbeState {
   bool switchTo(const std::shared_ptr<flx::State>&) override { return false; }
 };
 
+/// Asks for each of `next` in turn from its create.
+class LeavingState : public ProbeState {
+ public:
+  LeavingState(Log& log, std::vector<std::shared_ptr<flx::State>> next)
+      : ProbeState("leaving", log), next_(std::move(next)) {}
+  void create() override {
+    ProbeState::create();
+    for (const auto& state : next_) flx::G::switchState(state);
+    next_.clear();
+  }
+
+ private:
+  std::vector<std::shared_ptr<flx::State>> next_;
+};
+
 /// Starts a timer and a tween that call back into it, as a pause or game-over
 /// screen does; the callbacks read its fields, so a call into a freed screen
 /// shows under the address sanitizer.
@@ -100,6 +115,24 @@ TEST(StateSwitch, TakenAtTheNextFrameLastRequestWinsAndCodeAfterItRuns) {
   EXPECT_TRUE(skipped.expired());
   EXPECT_EQ(h.engine().timers().size(), 0u);
   EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST(StateSwitch, ASwitchAskedForInCreateIsTakenBeforeTheFirstUpdateAndTheLastRequestWins) {
+  Log log;
+  auto never = std::make_shared<ProbeState>("never", log);
+  std::weak_ptr<flx::State> skipped = never;
+  std::vector<std::shared_ptr<flx::State>> next{std::move(never), std::make_shared<ProbeState>("b", log)};
+  testkit::Harness h([&] { return std::make_shared<LeavingState>(log, std::move(next)); });
+  h.step();
+  EXPECT_EQ(log, (Log{"leaving.create", "leaving.destroy", "b.create", "b.update", "b.draw"}));
+  EXPECT_TRUE(skipped.expired());
+
+  // The same after a switch made in an update.
+  log.clear();
+  flx::G::switchState(std::make_shared<LeavingState>(
+      log, std::vector<std::shared_ptr<flx::State>>{std::make_shared<ProbeState>("c", log)}));
+  h.step();
+  EXPECT_EQ(log, (Log{"b.destroy", "leaving.create", "leaving.destroy", "c.create", "c.update", "c.draw"}));
 }
 
 TEST(StateSwitch, ServicesResetBeforeTheOldStateIsDestroyed) {
