@@ -151,9 +151,8 @@ void Character::floatDown(int offset, double time) {
 void Character::floatStop() { floating = false; }
 
 void Character::floatHalf(double targetY, double time, std::function<void(Character&)> then) {
-  std::weak_ptr<Character> self = std::static_pointer_cast<Character>(shared_from_this());
   flx::Tween::tween(shared_from_this(), {{"y", targetY}, {"alpha", 1}}, time,
-                    {.ease = flx::Ease::sineInOut, .onComplete = [self, then = std::move(then)](flx::Tween&) {
-                       if (auto figure = self.lock()) then(*figure);
-                     }});
+                    {.ease = flx::Ease::sineInOut,
+                     .owner = this,
+                     .onComplete = [this, then = std::move(then)](flx::Tween&) { then(*this); }});
 }

@@ -115,12 +115,11 @@ void ComboPopup::fadeOut(const std::shared_ptr<flx::Sprite>& popup, double delay
   // A long song shows thousands of pop-ups: a faded one leaves the group
   // rather than staying in it dead.
   std::weak_ptr<flx::Sprite> faded = popup;
-  std::weak_ptr<ComboPopup> owner = std::static_pointer_cast<ComboPopup>(shared_from_this());
   flx::Tween::tween(popup, {{"alpha", 0}}, 0.2,
-                    {.startDelay = delay, .onComplete = [faded, owner](flx::Tween&) {
+                    {.startDelay = delay, .owner = this, .onComplete = [this, faded](flx::Tween&) {
                        const auto sprite = faded.lock();
                        if (!sprite) return;
-                       if (const auto group = owner.lock()) group->remove(sprite, true);
+                       remove(sprite, true);
                        sprite->destroy();
                      }});
 }

@@ -119,11 +119,6 @@ DialogueBox::DialogueBox(std::vector<std::string> dialogueList, bool debugMode)
   add(swagDialogue);
 }
 
-DialogueBox::~DialogueBox() {
-  unlockTimer_->cancel();
-  endTimer_->cancel();
-}
-
 bool DialogueBox::usesNewTextBox() const { return song == "canned" || song == "trippin" || song == "vervain"; }
 
 void DialogueBox::buildBox() {
@@ -190,12 +185,6 @@ void DialogueBox::advance() {
     removeHead();
     startDialogue();
   }
-}
-
-void DialogueBox::destroy() {
-  unlockTimer_->cancel();
-  endTimer_->cancel();
-  flx::SpriteGroup::destroy();
 }
 
 void DialogueBox::startDialogue() {

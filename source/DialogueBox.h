@@ -12,8 +12,8 @@
 // At the end everything fades out, then finishThing is called once and the
 // box kills itself.
 //
-// The box's timers are its own: they are cancelled when it is destroyed or
-// released, so finishThing is never called on behalf of a box that is gone.
+// The box owns its timers: they stop when it is destroyed or freed, so
+// finishThing is never called on behalf of a box that is gone.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -33,7 +33,6 @@ class DialogueBox : public flx::SpriteGroup {
   /// `dialogueList`: the script's lines, consumed from the head. With
   /// debugMode keys other than SPACE do not advance.
   explicit DialogueBox(std::vector<std::string> dialogueList, bool debugMode = false);
-  ~DialogueBox() override;
 
   std::shared_ptr<flx::Sprite> box;
   std::shared_ptr<flx::Text> skipText;
@@ -76,7 +75,6 @@ class DialogueBox : public flx::SpriteGroup {
   bool debugMode = false;
 
   void update(double elapsed) override;
-  void destroy() override;
 
   /// Shows the head line, running command lines until one waits.
   void startDialogue();
@@ -126,6 +124,6 @@ class DialogueBox : public flx::SpriteGroup {
 
   // One timer opens the advance lock (0.5 s after construction, 0.15 s after
   // each advance); the other ends the dialogue.
-  std::shared_ptr<flx::Timer> unlockTimer_ = std::make_shared<flx::Timer>();
-  std::shared_ptr<flx::Timer> endTimer_ = std::make_shared<flx::Timer>();
+  std::shared_ptr<flx::Timer> unlockTimer_ = std::make_shared<flx::Timer>(*this);
+  std::shared_ptr<flx::Timer> endTimer_ = std::make_shared<flx::Timer>(*this);
 };

@@ -31,8 +31,6 @@ void forwardVolume(const std::shared_ptr<LirraSoundSystem>& music, double volume
 
 }  // namespace
 
-FreeplayState::~FreeplayState() { waitTimer->cancel(); }
-
 void FreeplayState::resetStatics() {
   curSelected = 0;
   curDifficulty = 1;

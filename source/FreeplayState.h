@@ -32,7 +32,6 @@ class FreeplayState : public MusicBeatState {
   static inline int startingSelection = 0;
 
   FreeplayState() = default;
-  ~FreeplayState() override;
   FreeplayState(const FreeplayState&) = delete;
   FreeplayState& operator=(const FreeplayState&) = delete;
 
@@ -49,7 +48,7 @@ class FreeplayState : public MusicBeatState {
   /// The preview channel.
   std::shared_ptr<LirraSoundSystem> music;
   /// The preview's delay after the last move.
-  std::shared_ptr<flx::Timer> waitTimer = std::make_shared<flx::Timer>();
+  std::shared_ptr<flx::Timer> waitTimer = std::make_shared<flx::Timer>(*this);
   /// Set once the menu has asked for its switch; input is ignored then.
   bool leaving = false;
 

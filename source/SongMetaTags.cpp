@@ -79,15 +79,12 @@ double SongMetaTags::slideDistance() { return config::Config::downscroll ? -200 
 void SongMetaTags::start() {
   if (destroyed()) return;
   visible = true;
-  std::weak_ptr<flx::Basic> card = shared_from_this();
-  flx::Tween::tween(
-      shared_from_this(), {{"y", y + slideDistance()}}, 1,
-      {.ease = flx::Ease::quintOut, .onComplete = [card](flx::Tween&) {
-         const auto shown = std::static_pointer_cast<SongMetaTags>(card.lock());
-         if (!shown || shown->destroyed()) return;
-         flx::Tween::tween(shown, {{"y", shown->y - slideDistance()}}, 1,
-                           {.ease = flx::Ease::quintIn, .startDelay = 2, .onComplete = [card](flx::Tween&) {
-                              if (const auto gone = card.lock()) gone->destroy();
-                            }});
-       }});
+  flx::Tween::tween(shared_from_this(), {{"y", y + slideDistance()}}, 1,
+                    {.ease = flx::Ease::quintOut, .owner = this, .onComplete = [this](flx::Tween&) {
+                       flx::Tween::tween(shared_from_this(), {{"y", y - slideDistance()}}, 1,
+                                         {.ease = flx::Ease::quintIn,
+                                          .startDelay = 2,
+                                          .owner = this,
+                                          .onComplete = [this](flx::Tween&) { destroy(); }});
+                     }});
 }
