@@ -13,7 +13,9 @@ bool matches(InputState current, InputState trigger);
 /// start of the next step (step()), after the last step's JUST_ states were
 /// demoted, so a JUST_ state lasts exactly one step. A press and a release
 /// between the same two steps are both seen: JUST_PRESSED for one step,
-/// then JUST_RELEASED.
+/// then JUST_RELEASED. A press is never lost: a held key let go and pressed
+/// again between two steps reads JUST_PRESSED; a release before a press in
+/// the same gap is not shown on its own.
 class InputButton {
  public:
   void press();

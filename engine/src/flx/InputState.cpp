@@ -30,7 +30,9 @@ void InputButton::step() {
     state_ = InputState::JUST_RELEASED;
     return;
   }
-  if (pressEvent_ && !pressed()) {
+  // A press since the last step is a new press, even when the key was held
+  // before it and let go in between.
+  if (pressEvent_) {
     state_ = InputState::JUST_PRESSED;
     releaseNext_ = !down_;
   } else if (!down_ && pressed()) {

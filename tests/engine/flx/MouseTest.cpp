@@ -89,6 +89,11 @@ TEST_F(MouseTest, ButtonsStepLikeKeysAndTheWheelLastsOneStep) {
   EXPECT_FALSE(mouse.justPressed());
   EXPECT_TRUE(mouse.justReleasedRight());
   EXPECT_EQ(mouse.wheel(), 0);
+  // Let go and pressed again between two steps: a new click.
+  h.releaseMouse(SDL_BUTTON_LEFT);
+  h.pressMouse(SDL_BUTTON_LEFT);
+  h.step();
+  EXPECT_TRUE(mouse.justPressed());
   wheel(1, true);
   h.releaseMouse(SDL_BUTTON_LEFT);
   h.step();
