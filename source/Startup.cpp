@@ -8,7 +8,6 @@
 #include "config/CacheSettings.h"
 #include "config/Config.h"
 #include "config/KeyBinds.h"
-#include "flx/Engine.h"
 #include "flx/G.h"
 #include "flx/Keyboard.h"
 #include "flx/KeyCode.h"
@@ -19,8 +18,6 @@
 #include "title/TitleScreen.h"
 #include "transition/data/SodaIn.h"
 #include "transition/data/SodaOut.h"
-
-using flx::G::engine;
 
 namespace {
 const std::string kStart = "start";
@@ -76,12 +73,8 @@ void Startup::create() {
 }
 
 void Startup::update(double elapsed) {
-  // A loader whose create already asked for the cache settings is replaced
-  // before it runs a frame: nothing is cached for switches never set.
-  if (engine().switchRequested()) return;
-
   // The worker never touches display objects: the line is changed here, in
-  // the frame that first sees its flag.
+  // the frame that first sees the worker end.
   switch (caching.checkSongWorker()) {
     case CachingPhase::SongNews::None: break;
     case CachingPhase::SongNews::Cached: loadingText->setText("Songs cached..."); break;
