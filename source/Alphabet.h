@@ -18,8 +18,6 @@ class Alphabet : public flx::TypedSpriteGroup<AlphaCharacter> {
  public:
   /// A non-empty text is built at once, or typed when `typed`.
   Alphabet(double x, double y, std::string text = "", bool bold = false, bool typed = false);
-  Alphabet(const Alphabet&) = delete;
-  Alphabet& operator=(const Alphabet&) = delete;
 
   std::string text;
   std::string _finalText;

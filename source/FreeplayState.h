@@ -31,10 +31,6 @@ class FreeplayState : public MusicBeatState {
   /// The row selected when the menu opens: the row of the song started last.
   static inline int startingSelection = 0;
 
-  FreeplayState() = default;
-  FreeplayState(const FreeplayState&) = delete;
-  FreeplayState& operator=(const FreeplayState&) = delete;
-
   std::vector<SongMetadata> songs;
   std::shared_ptr<flx::Group<Alphabet>> grpSongs;
   std::vector<std::shared_ptr<HealthIcon>> iconArray;
