@@ -1,5 +1,7 @@
 #include "Character.h"
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 #include "CharacterTable.h"
@@ -125,6 +127,12 @@ void Character::playAnim(const std::string& name, bool force, bool reversed, int
     }
     if (chosen == "singUP" || chosen == "singDOWN") danced = !danced;
   }
+}
+
+void Character::sing(int lane, const std::string& suffix) {
+  static constexpr std::array<const char*, 4> kSingAnimations = {"singLEFT", "singDOWN", "singUP", "singRIGHT"};
+  if (lane < 0 || lane >= 4) return;
+  playAnim(kSingAnimations[static_cast<std::size_t>(lane)] + suffix, true);
 }
 
 void Character::addOffset(const std::string& name, double x, double y) { animOffsets[name] = {x, y}; }

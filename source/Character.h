@@ -65,6 +65,10 @@ class Character : public flx::Sprite {
   /// Plays `name` + `animMod` when the figure has it, else `name`; then draws
   /// at the offset of whatever animation is current now.
   void playAnim(const std::string& name, bool force = false, bool reversed = false, int frame = 0);
+  /// Plays the sing animation of `lane` (0 "singLEFT", 1 "singDOWN", 2
+  /// "singUP", 3 "singRIGHT") + `suffix` ("miss", "-alt"), forced; nothing
+  /// for a lane outside 0..3.
+  void sing(int lane, const std::string& suffix = "");
   /// Stores [x, y] as the offset of `name`, replacing an earlier one.
   void addOffset(const std::string& name, double x = 0, double y = 0);
   /// The finish callback: the idles of "emmi" and "emmimdm" run on from frame 8.

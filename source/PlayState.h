@@ -231,6 +231,17 @@ class PlayState : public MusicBeatState {
   /// Rounded half up to `precision` decimals.
   static double truncateFloat(double number, int precision);
 
+  /// Re-centres a receptor's offsets; a confirming receptor is drawn 14 px
+  /// further up and left.
+  static void centreReceptorOffsets(flx::Sprite& receptor);
+
+  // Stage events that the judging sets off; each traces once per play state
+  // until it is built.
+  /// With `init`, builds the chat pop-ups; else shows one.
+  void discordMessage(bool init = false);
+  /// Flashes the light of `lane` (0 to 3).
+  void flashNoteLight(int lane);
+
   // ---- Set-up, frame and song flow -----------------------------------------
 
   /// Opens with the dialogue box; the box starts the countdown when done.
@@ -246,4 +257,29 @@ class PlayState : public MusicBeatState {
 
   /// The score line for the current score, combo, misses and accuracy.
   std::string scoreLineText() const;
+
+ private:
+  // ---- The judging's own steps ---------------------------------------------
+
+  std::array<bool, 4> pressedLanes() const;
+  std::array<bool, 4> heldLanes() const;
+  std::array<bool, 4> releasedLanes() const;
+  /// The presses of this frame against the hittable notes.
+  void judgePresses(const std::array<bool, 4>& pressed);
+  /// Drops a piece of a hold that was missed or let go of.
+  void dropBrokenHold(const std::shared_ptr<Note>& piece);
+  /// The player's figure comes to rest once it has sung long enough.
+  void restAfterSinging(bool anyHeld);
+  /// A too-late note, or a piece of a hold whose earlier part was missed.
+  static bool missedForGood(const Note& note);
+  void breakCombo();
+  void playMissSound();
+  void traceNotBuiltOnce(std::string_view operation);
+  /// Sets `flag` for `time` seconds, as window number ++`generations`.
+  void openWindow(double time, int& generations, bool& flag);
+
+  // Kept between frames so that judging allocates only when it grows.
+  std::vector<std::shared_ptr<Note>> possibleNotes_;
+  std::vector<int> directionList_;
+  std::vector<std::string_view> tracedNotBuilt_;
 };
