@@ -171,12 +171,10 @@ void FreeplayState::accept() {
   PlayState::storyWeek = song.week;
   TRACE("CUR WEEK", song.week);
 
-  playSound("cancelMenu");
-  TRACE("PlayState is not built yet");
-  // What it would be given.
-  TRACE("PlayState.SONG ", PlayState::SONG.get("song").toString(), " from ", Paths::json(name + "/" + chartName),
-        ", storyDifficulty ", PlayState::storyDifficulty, ", storyWeek ", PlayState::storyWeek,
-        ", isStoryMode ", PlayState::isStoryMode ? "true" : "false", ", returnLocation ", PlayState::returnLocation);
+  leaving = true;
+  waitTimer->cancel();
+  switchState(std::make_shared<PlayState>());
+  music->stop();
 }
 
 void FreeplayState::changeSelection(int change) {

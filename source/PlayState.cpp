@@ -7,14 +7,28 @@
 
 #include "Conductor.h"
 #include "Controls.h"
+#include "CoolUtil.h"
+#include "DialogueBox.h"
+#include "FreeplayState.h"
+#include "Highscore.h"
 #include "Main.h"
 #include "Paths.h"
 #include "PlayerSettings.h"
+#include "Song.h"
+#include "Stage.h"
 #include "config/Config.h"
+#include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
+#include "flx/KeyCode.h"
+#include "flx/Keyboard.h"
+#include "flx/Math.h"
+#include "flx/Mouse.h"
 #include "flx/Random.h"
 #include "flx/SoundFrontEnd.h"
+#include "flx/VarTween.h"
+#include "platform/Assets.h"
 #include "platform/System.h"
+#include "rt/Error.h"
 #include "rt/Num.h"
 #include "rt/Sort.h"
 #include "rt/Str.h"
@@ -380,4 +394,841 @@ void PlayState::traceNotBuiltOnce(std::string_view operation) {
   if (std::ranges::find(tracedNotBuilt_, operation) != tracedNotBuilt_.end()) return;
   tracedNotBuilt_.push_back(operation);
   TRACE(operation, " is not built yet");
+}
+
+// ---- Notes and lanes --------------------------------------------------------
+
+namespace {
+
+/// No sound plays longer than ten minutes, so no hold can outlast that.
+constexpr double longestHold = 10 * 60 * 1000;
+
+const std::array<const char*, 4> laneDirections = {"LEFT", "DOWN", "UP", "RIGHT"};
+
+/// The receptor of `side`'s group in the slot of the note's absolute lane, or null.
+flx::Sprite* receptorOf(const flx::Group<flx::Sprite>& strums, int lane) {
+  const std::size_t slot = static_cast<std::size_t>(std::abs(lane));
+  return slot < strums.members.size() ? strums.members[slot].get() : nullptr;
+}
+
+
+}  // namespace
+
+int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
+  if (a->strumTime < b->strumTime) return -1;
+  if (a->strumTime > b->strumTime) return 1;
+  return 0;
+}
+
+void PlayState::generateSong(const std::string&, bool) {
+  Conductor::changeBPM(SONG.get("bpm").asFloat());
+  curSong = SONG.get("song").asString().value_or("");
+
+  vocals = std::make_shared<flx::Sound>();
+  if (SONG.get("needsVoices").asBool()) vocals->loadEmbedded(Paths::music(curSong + "_Voices"));
+  flx::G::sound().list.add(vocals);
+
+  notes = std::make_shared<flx::Group<Note>>();
+  notes->cameras = {camHUD};
+  add(notes);
+
+  const rt::Value sections = SONG.get("notes");
+  for (std::size_t index = 0; index < sections.size(); ++index) {
+    if (sectionStart && static_cast<int>(index) < sectionStartPoint) continue;
+    const rt::Value section = sections.at(index);
+    const rt::Value entries = section.get("sectionNotes");
+    for (std::size_t e = 0; e < entries.size(); ++e) addChartEntry(entries.at(e), section.get("mustHitSection").asBool(), index);
+  }
+
+  std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
+                   [](const auto& a, const auto& b) { return sortByShit(a, b) < 0; });
+  generatedMusic = true;
+}
+
+void PlayState::addChartEntry(const rt::Value& entry, bool mustHitSection, std::size_t section) {
+  const double time = entry.at(0).asFloat();
+  const double data = entry.at(1).asFloat();
+  double sustain = entry.at(2).asFloat();
+  if (!rt::isFinite(time) || !rt::isFinite(data)) {
+    TRACE("Chart of ", curSong, ": section ", section, " has a note without a usable time or lane: ",
+          entry.toString(), "; skipped");
+    return;
+  }
+  if (!(sustain >= 0 && sustain <= longestHold)) {
+    const double held = sustain > longestHold ? longestHold : 0;
+    TRACE("Chart of ", curSong, ": section ", section, " has a note held ", entry.at(2).toString(),
+          " ms; held ", held, " ms instead");
+    sustain = held;
+  }
+
+  const int lane = static_cast<int>(rt::modFloat(data, 4));
+  const bool playerSide = data > 3 ? !mustHitSection : mustHitSection;
+  const double halfWidth = flx::G::width() / 2.0;
+
+  std::shared_ptr<Note> previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
+  auto head = std::make_shared<Note>(time, lane, false, previous);
+  head->sustainLength = sustain;
+  head->scrollFactor = {0, 0};
+  unspawnNotes.push_back(head);
+
+  const int pieces = static_cast<int>(std::floor(sustain / Conductor::stepCrochet + 0.5));
+  for (int k = 0; k < pieces; ++k) {
+    auto piece = std::make_shared<Note>(time + Conductor::stepCrochet * k + Conductor::stepCrochet, lane, false,
+                                        unspawnNotes.back(), true);
+    piece->scrollFactor = {0, 0};
+    unspawnNotes.push_back(piece);
+    piece->mustPress = playerSide;
+    if (playerSide) piece->x += halfWidth;
+  }
+
+  head->mustPress = playerSide;
+  if (playerSide) head->x += halfWidth;
+}
+
+void PlayState::generateStaticArrows(int side) {
+  static constexpr std::array<const char*, 4> lower = {"left", "down", "up", "right"};
+  for (int i = 0; i < 4; ++i) {
+    const auto lane = static_cast<std::size_t>(i);
+    auto receptor = std::make_shared<flx::Sprite>(50, strumLine->y);
+    receptor->setFrames(Paths::getSparrowAtlas("NOTE_assets"));
+    receptor->animation.addByPrefix("green", "arrowUP");
+    receptor->animation.addByPrefix("blue", "arrowDOWN");
+    receptor->animation.addByPrefix("purple", "arrowLEFT");
+    receptor->animation.addByPrefix("red", "arrowRIGHT");
+    receptor->antialiasing = true;
+    if (resizeNotes) receptor->setGraphicSize(static_cast<int>(receptor->width * 0.7));
+    receptor->x += Note::swagWidth * i;
+    receptor->animation.addByPrefix("static", std::string("arrow") + laneDirections[lane]);
+    receptor->animation.addByPrefix("pressed", std::string(lower[lane]) + " press", 24, false);
+    receptor->animation.addByPrefix("confirm", std::string(lower[lane]) + " confirm", 24, false);
+
+    receptor->updateHitbox();
+    receptor->scrollFactor = {0, 0};
+    receptor->y -= 10;
+    receptor->setAlpha(0);
+    flx::Tween::tween(receptor, {{"y", receptor->y + 10}, {"alpha", 1}}, 1,
+                      {.ease = flx::Ease::circOut, .startDelay = 0.5 + 0.2 * i});
+
+    receptor->ID = i;
+    const bool player = side == 1;
+    (player ? playerStrums : enemyStrums)->add(receptor);
+    // The receptor may be held after the play state is gone: it asks, it
+    // does not keep it.
+    std::weak_ptr<flx::Basic> state = weak_from_this();
+    flx::Sprite* self = receptor.get();
+    receptor->animation.finishCallback = [state, self, player](const std::string& name) {
+      if (name != "confirm") return;
+      if (player) {
+        auto playState = std::static_pointer_cast<PlayState>(state.lock());
+        if (!playState || !playState->autoplay) return;
+      }
+      self->animation.play("static", true);
+      self->centerOffsets();
+    };
+
+    receptor->animation.play("static");
+    receptor->x += 50;
+    receptor->x += flx::G::width() / 2.0 * side;
+    strumLineNotes->add(receptor);
+  }
+}
+
+void PlayState::updateNote() {
+  const double speed = flx::Math::roundDecimal(0.45 * SONG.get("speed").asFloat(), 2);
+  const bool downscroll = config::Config::downscroll;
+  const double line = strumLine->y;
+
+  notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
+    const double late = Conductor::songPosition - note->strumTime;
+    note->y = downscroll ? line + late * speed : line - late * speed;
+    flx::Sprite* receptor = receptorOf(note->mustPress ? *playerStrums : *enemyStrums, note->noteData);
+
+    if (note->isSustainNote && receptor) clipSustain(*note, *receptor);
+    if (receptor) note->x = receptor->x + note->xOffset;
+
+    if (note->tooLate && note->alpha() > 0.3) {
+      noteMiss(note->noteData, 0.055, false, true, note);
+      vocals->setVolume(0);
+      note->setAlpha(0.3);
+    }
+
+    const bool pastLine =
+        downscroll ? note->y > line + note->height + 50 : note->y < line - note->height - 50;
+    if (pastLine && (note->tooLate || note->wasGoodHit)) {
+      note->active = false;
+      note->visible = false;
+      note->destroy();
+    }
+  });
+}
+
+void PlayState::clipSustain(Note& note, const flx::Sprite& receptor) const {
+  const bool downscroll = config::Config::downscroll;
+  const double line = strumLine->y;
+  const double half = Note::swagWidth / 2;
+  if (downscroll) {
+    note.y -= note.height;
+    note.y += 125;
+  }
+  const bool clipped = !note.mustPress || note.wasGoodHit || (note.prevNote().wasGoodHit && !note.canBeHit);
+  if (!clipped) return;
+
+  if (downscroll) {
+    if (note.y - note.offset.y * note.scale.y + note.height < line + half) return;
+    flx::Rect clip{0, 0, note.frameWidth() * 2.0, note.frameHeight() * 2.0};
+    clip.height = (receptor.y + half - note.y) / note.scale.y;
+    clip.y = note.frameHeight() - clip.height;
+    note.clipRect = clip;
+  } else {
+    if (note.y + note.offset.y * note.scale.y > line + half) return;
+    flx::Rect clip{0, 0, note.width / note.scale.x, note.height / note.scale.y};
+    clip.y = (receptor.y + half - note.y) / note.scale.y;
+    clip.height -= clip.y;
+    note.clipRect = clip;
+  }
+}
+
+void PlayState::opponentNoteCheck() {
+  notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
+    if (note->mustPress || !note->canBeHit || note->wasGoodHit) return;
+    note->wasGoodHit = true;
+
+    const rt::Value section = SONG.get("notes").at(static_cast<std::size_t>(std::max(0, curStep / 16)));
+    const std::string suffix = section.get("altAnim").asBool() ? "-alt" : "";
+    const int lane = std::abs(note->noteData);
+    if (dad->canAutoAnim) dad->playAnim(std::string("sing") + laneDirections[static_cast<std::size_t>(lane)] + suffix, true);
+
+    enemyStrums->forEach([&](const std::shared_ptr<flx::Sprite>& receptor) {
+      if (receptor->ID != lane) return;
+      receptor->animation.play("confirm", true);
+      centreReceptorOffsets(*receptor);
+    });
+
+    dad->holdTimer = 0;
+    if (SONG.get("needsVoices").asBool()) vocals->setVolume(1);
+    if (!note->isSustainNote) note->destroy();
+  });
+}
+
+// ---- Set-up -----------------------------------------------------------------
+
+namespace {
+
+/// The difficulty suffix of the next story chart that a run-on song preloads.
+std::string preloadSuffix(int difficulty) {
+  switch (difficulty) {
+    case 0:
+      return "-easy";
+    case 2:
+      return "-hard";
+    case 3:
+      return "-data";
+    default:
+      return "";
+  }
+}
+
+/// Caches a song's "_Inst" and "_Voices" tracks; a missing one is skipped.
+void preloadTracks(const std::string& song) {
+  for (const char* suffix : {"_Inst", "_Voices"}) flx::SoundFrontEnd::cache(Paths::music(song + suffix));
+}
+
+bool isDancerKey(const std::string& key) {
+  return key == "gf" || key == "gf-cola" || key == "gf-evil" || key == "gf-evilpop";
+}
+
+std::shared_ptr<flx::Camera> transparentCamera() {
+  auto camera = std::make_shared<flx::Camera>();
+  camera->bgColor = flx::Color(camera->bgColor.value & 0x00FFFFFF);
+  return camera;
+}
+
+}  // namespace
+
+bool PlayState::sectionContainsBfNotes(int section) const { return sectionHasSide(section, true); }
+
+bool PlayState::sectionContainsOppNotes(int section) const { return sectionHasSide(section, false); }
+
+bool PlayState::sectionHasSide(int section, bool player) const {
+  const rt::Value chartSection = SONG.get("notes")[section];
+  const bool mustHit = chartSection.get("mustHitSection").asBool();
+  const rt::Value entries = chartSection.get("sectionNotes");
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const rt::Value data = entries.at(i).at(1);
+    if (data.isNull()) continue;
+    // The side the section names has data below 4.
+    const bool ownSide = data.asFloat() < 4;
+    if (ownSide == (mustHit == player)) return true;
+  }
+  return false;
+}
+
+void PlayState::create() {
+  instance = this;
+  flx::G::mouse().setVisible(false);
+  PlayerSettings::gameControls();
+  config::Config::reload();
+
+  if (SONG.isNull()) SONG = Song::loadFromJson("tutorial", "tutorial");
+  const std::string song = SONG.get("song").asString().value_or("");
+  const std::string songKey = rt::toLowerCase(song);
+  preloadTracks(song);
+
+  flx::G::setDrawFramerate(config::Config::noFpsCap ? 999 : 144);
+
+  camTween = flx::Tween::tween(shared_from_this(), {}, 0);
+  camZoomTween = flx::Tween::tween(shared_from_this(), {}, 0);
+  uiZoomTween = flx::Tween::tween(shared_from_this(), {}, 0);
+
+  const int sectionCount = static_cast<int>(SONG.get("notes").size());
+  for (int i = 0; i < sectionCount; ++i) sectionHaveNotes.push_back({sectionContainsBfNotes(i), sectionContainsOppNotes(i)});
+
+  canHit = config::Config::ghostTapType < 1;
+  noMissCount = 0;
+  invulnCount = 0;
+
+  createCameras();
+  createLaneLights();
+  flx::G::cameras().setDefaultCameras({camGame});
+  persistentUpdate = true;
+  persistentDraw = true;
+
+  Conductor::changeBPM(SONG.get("bpm").asFloat());
+
+  const std::string dialoguePath = "assets/data/" + songKey + "/dialogue.txt";
+  if (platform::Assets::exists(dialoguePath)) {
+    dialogue = CoolUtil::coolTextFile(dialoguePath);
+    usesDialogue = true;
+  }
+
+  flx::Point cameraStart = createCast(song);
+
+  comboUI = ComboPopup::forPlay(boyfriend->x, boyfriend->y, camHUD);
+  if (config::Config::comboType != 2) add(comboUI);
+
+  totallyHotlineBarTop = std::make_shared<flx::Sprite>(0, -95);
+  totallyHotlineBarBottom = std::make_shared<flx::Sprite>(0, 720);
+  for (const auto& bar : {totallyHotlineBarTop, totallyHotlineBarBottom}) {
+    bar->makeGraphic(flx::G::width(), 95, flx::Color::BLACK);
+    bar->cameras = {camHUD};
+    add(bar);
+  }
+
+  auto box = std::make_shared<DialogueBox>(dialogue, false);
+  box->scrollFactor = {0, 0};
+  box->finishThing = [this] { startCountdown(); };
+
+  Conductor::songPosition = -5000;
+  strumLine = std::make_shared<flx::Sprite>(0, config::Config::downscroll ? 570 : 30);
+  strumLine->makeGraphic(flx::G::width(), 10);
+  strumLine->scrollFactor = {0, 0};
+  strumLineNotes = std::make_shared<flx::Group<flx::Sprite>>();
+  add(strumLineNotes);
+  playerStrums = std::make_shared<flx::Group<flx::Sprite>>();
+  enemyStrums = std::make_shared<flx::Group<flx::Sprite>>();
+  generateSong(song);
+
+  camFollow = std::make_shared<flx::Object>(0, 0, 1, 1);
+  camFollow->setPosition(cameraStart.x, cameraStart.y);
+  if (prevCamFollow) {
+    camFollow = prevCamFollow;
+    prevCamFollow = nullptr;
+  }
+  add(camFollow);
+  camGame->follow(camFollow, flx::Camera::FollowStyle::LOCKON);
+  camGame->zoom = defaultCamZoom;
+  camGame->focusOn({camFollow->x, camFollow->y});
+
+  flx::G::setFixedTimestep(false);
+
+  if (platform::Assets::exists(Paths::text(songKey + "/meta"))) {
+    meta = std::make_shared<SongMetaTags>(0, 144, songKey);
+    meta->cameras = {camHUD};
+    add(meta);
+  }
+
+  createHealthDisplay();
+  for (const std::shared_ptr<flx::Basic>& onHUD : std::initializer_list<std::shared_ptr<flx::Basic>>{
+           strumLineNotes, notes, healthBar, healthBarBG, iconP1, iconP2, scoreTxt}) {
+    onHUD->cameras = {camHUD};
+  }
+  box->cameras = {camDialogue};
+  setHudVisible(false);
+  startingSong = true;
+
+  open(box);
+
+  auto dim = std::make_shared<flx::Sprite>(-640, -360);
+  dim->makeGraphic(2560, 1440, flx::Color::BLACK);
+  dim->cameras = {camOverlay};
+  dim->setAlpha(config::Config::bgDim / 10.0);
+  add(dim);
+
+  auto tint = std::make_shared<flx::Sprite>(0, 0);
+  tint->makeGraphic(1, 1, flx::Color(0xFF401C7C));
+  tint->setGraphicSize(flx::G::width() * 4, flx::G::height() * 4);
+  tint->setAlpha(0);
+  tint->blend = flx::BlendMode::OVERLAY;
+  tint->scrollFactor = {0, 0};
+  add(tint);
+  flx::Tween::tween(tint, {{"alpha", 0.25}}, 3, {.ease = flx::Ease::sineInOut, .type = flx::TweenType::PINGPONG});
+
+  MusicBeatState::create();
+}
+
+void PlayState::createCameras() {
+  camGame = std::make_shared<flx::Camera>();
+  camHUD = transparentCamera();
+  camLights = transparentCamera();
+  camDialogue = transparentCamera();
+  camOverlay = transparentCamera();
+  flx::CameraFrontEnd& cameras = flx::G::cameras();
+  cameras.reset(camGame);
+  for (const auto& camera : {camOverlay, camLights, camHUD, camDialogue}) cameras.add(camera, true);
+}
+
+void PlayState::createLaneLights() {
+  lightSprites = std::make_shared<flx::SpriteGroup>();
+  lightSprites->cameras = {camLights};
+  for (const std::string& lane : dumbassArray) {
+    const std::string key = config::Config::flashingLights ? "lights/" + lane + " LIGHT" : "lights/LIGHT";
+    auto light = std::make_shared<flx::Sprite>(0, 0, Paths::image(key));
+    light->screenCenter();
+    light->setAlpha(0);
+    lightSprites->add(light);
+  }
+  add(lightSprites);
+}
+
+flx::Point PlayState::createCast(const std::string& song) {
+  const std::string songKey = rt::toLowerCase(song);
+  const Stage stage(song);
+  for (const auto& piece : stage.pieces) add(piece);
+  defaultCamZoom = stage.defaultCamZoom.value_or(defaultCamZoom);
+  cutsceneSprite = stage.cutsceneSprite;
+
+  if (songKey == "vub") discordMessage(true);
+  if (songKey == "hopsalot" || songKey == "marzipan" || songKey == "gargoyle") {
+    dadBeats = {0, 1, 2, 3};
+    bfBeats = {0, 1, 2, 3};
+  } else if (songKey == "zesty") {
+    dadBeats = {0, 1, 2, 3};
+    bfBeats = {0, 1, 2, 3};
+    camZooming = false;
+  } else if (songKey == "meridian" || songKey == "shiverz" || songKey == "brambles") {
+    dadBeats = {0, 1, 2, 3};
+  } else if (songKey == "tutorial") {
+    dadBeats = {0, 1, 2, 3};
+    autoZoom = false;
+  }
+
+  if (SONG.get("gf").isNull()) SONG.set("gf", "gf");
+  gf = Character::create(400, 130, SONG.get("gf").asString().value_or("gf"));
+  gf->scrollFactor = {0.95, 0.95};
+  gf->x += 130;
+  gf->y += 150;
+
+  const std::string player2 = SONG.get("player2").asString().value_or("");
+  dad = Character::create(100, 100, player2);
+  const flx::Point middle = dad->getGraphicMidpoint();
+  flx::Point cameraStart(middle.x + 200, middle.y);
+  placeOpponent(player2, cameraStart);
+  if (cutsceneSprite) cutsceneSprite->setPosition(dad->x, dad->y);
+
+  boyfriend = Boyfriend::create(770, 450, SONG.get("player1").asString().value_or(""));
+  Stage::placeCharacters(*boyfriend, *dad, *gf, cameraStart);
+
+  add(gf);
+  add(dad);
+  if (dad->curCharacter == "emmi" || dad->curCharacter == "emmimdm") dad->floatStart(50, 1);
+  add(boyfriend);
+  if (stage.topLayer) add(stage.topLayer);
+  return cameraStart;
+}
+
+void PlayState::placeOpponent(const std::string& player2, flx::Point& cameraStart) {
+  struct Correction {
+    const char* key;
+    double dadY, cameraX, cameraY;
+  };
+  static constexpr std::array<Correction, 4> corrections = {{
+      {"emmi", 200, 450, 200},
+      {"emmi-big", 105, 450, 50},
+      {"emmimdm", 200, 450, 30},
+      {"emmimdm3", 180, 370, 30},
+  }};
+  for (const Correction& correction : corrections) {
+    if (player2 != correction.key) continue;
+    dad->y += correction.dadY;
+    cameraStart.x += correction.cameraX;
+    cameraStart.y += correction.cameraY;
+    return;
+  }
+  if (!isDancerKey(player2)) return;
+  dad->setPosition(gf->x, gf->y);
+  gf->visible = false;
+  if (!isStoryMode) return;
+  cameraStart.x += 600;
+  camChangeZoom(1.3, Conductor::stepCrochet * 4 / 1000, flx::Ease::elasticInOut);
+}
+
+void PlayState::camChangeZoom(double zoom, double time, flx::EaseFunction ease) {
+  camZoomTween->cancel();
+  camZoomTween = flx::Tween::tween(camGame, {{"zoom", zoom}}, time, {.ease = ease});
+}
+
+void PlayState::createHealthDisplay() {
+  const double height = flx::G::height();
+  healthBarBG = std::make_shared<flx::Sprite>(0, config::Config::downscroll ? height * 0.1 : height * 0.89,
+                                              Paths::image("healthBar"));
+  healthBarBG->screenCenter(flx::Axes::X);
+  healthBarBG->scrollFactor = {0, 0};
+  add(healthBarBG);
+
+  healthBar = std::make_shared<flx::Bar>(healthBarBG->x + 4, healthBarBG->y + 4, flx::FillDirection::RIGHT_TO_LEFT,
+                                         static_cast<int>(healthBarBG->width - 8),
+                                         static_cast<int>(healthBarBG->height - 8), [this] { return health; }, 0, 2);
+  healthBar->scrollFactor = {0, 0};
+  healthBar->createFilledBar(flx::Color(0xFFFF0000), flx::Color(0xFF66FF33));
+
+  scoreTxt = std::make_shared<flx::Text>(healthBarBG->x - 105, height * 0.9 + 36, 800, "", 22);
+  scoreTxt->setFormat(Paths::font("vcr"), 22, flx::Color::WHITE, flx::TextAlign::CENTER,
+                      flx::TextBorderStyle::OUTLINE, flx::Color::BLACK);
+  scoreTxt->setBorderSize(1.5);
+  scoreTxt->scrollFactor = {0, 0};
+
+  iconP1 = std::make_shared<HealthIcon>(SONG.get("player1").asString().value_or("face"), true);
+  iconP2 = std::make_shared<HealthIcon>(SONG.get("player2").asString().value_or("face"), false);
+  for (const auto& icon : {iconP1, iconP2}) icon->y = healthBar->y - icon->height / 2;
+
+  add(healthBar);
+  add(iconP2);
+  add(iconP1);
+  add(scoreTxt);
+}
+
+void PlayState::setHudVisible(bool visible) {
+  for (const std::shared_ptr<flx::Basic>& part :
+       std::initializer_list<std::shared_ptr<flx::Basic>>{healthBar, healthBarBG, iconP1, iconP2, scoreTxt}) {
+    part->visible = visible;
+  }
+}
+
+void PlayState::open(const std::shared_ptr<DialogueBox>& box) {
+  if (isStoryMode && rt::toLowerCase(curSong) == "canned") {
+    camHUD->visible = true;
+    setHudVisible(true);
+    generateStaticArrows(0);
+    generateStaticArrows(1);
+    startedCountdown = true;
+    Conductor::songPosition = -5 * Conductor::crochet;
+    makeTimer()->start(1, [this](flx::Timer&) { startSong(); });
+  } else if (isStoryMode && usesDialogue) {
+    startCutscene(box);
+  } else {
+    startCountdown();
+  }
+}
+
+void PlayState::startCutscene(const std::shared_ptr<DialogueBox>& box) {
+  inCutscene = true;
+  camHUD->visible = false;
+  add(box);
+}
+
+// ---- The frame and the song flow ----------------------------------------------
+
+std::shared_ptr<flx::Timer> PlayState::makeTimer() { return std::make_shared<flx::Timer>(*this); }
+
+std::string PlayState::scoreLineText() const {
+  std::string line = "Score: " + std::to_string(songScore);
+  if (comboMultiplier >= 2) line += " [x" + std::to_string(comboMultiplier) + " Combo]";
+  if (config::Config::accuracy == "none") return line;
+  return line + " | Misses: " + std::to_string(misses) +
+         " | Accuracy: " + rt::formatFloat(truncateFloat(accuracy, shortTruncate ? 0 : 2)) + "%";
+}
+
+void PlayState::update(double elapsed) {
+  keyCheck();
+  checkIconKey();
+
+  MusicBeatState::update(elapsed);
+
+  scoreTxt->setText(scoreLineText());
+
+  if (controls().PAUSE() && startedCountdown && canPause) traceNotBuiltOnce("PauseSubState");
+  if (flx::G::keys().justPressed(flx::Key::SEVEN)) TRACE("ChartingState is not built yet");
+
+  placeIcons();
+  if (health > 2) health = 2;
+  showIconCells();
+
+  if (flx::G::keys().justPressed(flx::Key::EIGHT)) TRACE("AnimationDebug is not built yet");
+  if (flx::G::keys().justPressed(flx::Key::TAB) && flx::G::keys().pressed(flx::Key::SHIFT)) autoplay = !autoplay;
+
+  advanceSongClock();
+
+  if (generatedMusic) traceNotBuiltOnce("The camera rule of the stage events");
+  if (curSong == " Zesty ") zestyEvents();
+
+  if (controls().RESET() && !startingSong) health = 0;
+  if (health <= 0) traceNotBuiltOnce("GameOverSubstate");
+
+  spawnNote();
+  if (generatedMusic) {
+    updateNote();
+    opponentNoteCheck();
+  }
+  if (!inCutscene) {
+    if (autoplay) {
+      keyShitAuto();
+    } else {
+      keyShit();
+    }
+  }
+
+  upPress = downPress = leftPress = rightPress = false;
+  upRelease = downRelease = leftRelease = rightRelease = false;
+}
+
+void PlayState::checkIconKey() {
+  if (!flx::G::keys().justPressed(flx::Key::NINE)) return;
+  if (iconP1->animation.name() == "bf-old") {
+    iconP1->animation.play(SONG.get("player1").asString().value_or(""));
+  } else {
+    iconP1->animation.play("bf-old");
+  }
+}
+
+void PlayState::placeIcons() {
+  const double emptied = 100 - healthBar->percent();
+  const double at = healthBar->x + healthBar->width * emptied / 100;
+  iconP1->x = at - 26;
+  iconP2->x = at - (iconP2->width - 26);
+}
+
+void PlayState::showIconCells() {
+  const double percent = healthBar->percent();
+  if (percent < 20) {
+    iconP1->setFrame(HealthIcon::LOSING);
+    iconP2->setFrame(HealthIcon::WINNING);
+  } else if (percent > 80) {
+    iconP1->setFrame(HealthIcon::WINNING);
+    iconP2->setFrame(HealthIcon::LOSING);
+  } else {
+    iconP1->setFrame(HealthIcon::NEUTRAL);
+    iconP2->setFrame(HealthIcon::NEUTRAL);
+  }
+}
+
+void PlayState::advanceSongClock() {
+  if (!startingSong) {
+    Conductor::songPosition += flx::G::elapsed() * 1000;
+  } else if (startedCountdown) {
+    Conductor::songPosition += flx::G::elapsed() * 1000;
+    if (Conductor::songPosition >= 0) startSong();
+  }
+}
+
+void PlayState::zestyEvents() {
+  switch (totalBeats) {
+    case 16:
+      camZooming = true;
+      bopSpeed = 2;
+      dadBeats = {0, 2};
+      bfBeats = {1, 3};
+      break;
+    case 48:
+    case 112:
+      bopSpeed = 1;
+      dadBeats = {0, 1, 2, 3};
+      bfBeats = {0, 1, 2, 3};
+      break;
+    case 80:
+      bopSpeed = 2;
+      dadBeats = {0, 2};
+      bfBeats = {1, 3};
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayState::spawnNote() {
+  if (unspawnNotes.empty() || !unspawnNotes.front()) return;
+  if (unspawnNotes.front()->strumTime - Conductor::songPosition >= 1500) return;
+  notes->add(unspawnNotes.front());
+  unspawnNotes.pop_front();
+}
+
+void PlayState::startCountdown() {
+  inCutscene = false;
+  camHUD->visible = true;
+  setHudVisible(true);
+  if (!shortTruncate) {
+    generateStaticArrows(0);
+    generateStaticArrows(1);
+  }
+  startedCountdown = true;
+  Conductor::songPosition = -5 * Conductor::crochet;
+
+  const bool evil = curStage == "mansionevil";
+  const std::array<std::string, 3> images = evil ? std::array<std::string, 3>{"ready-evil", "set-evil", "go-evil"}
+                                                 : std::array<std::string, 3>{"ready", "set", "go"};
+  const std::string suffix = evil ? "-evil" : "";
+  startTimer = makeTimer();
+  startTimer->start(Conductor::crochet / 1000,
+                    [this, images, suffix, tick = 0](flx::Timer&) mutable { countdownTick(tick++, images, suffix); },
+                    5);
+}
+
+void PlayState::countdownTick(int tick, const std::array<std::string, 3>& images, const std::string& suffix) {
+  const auto onBeat = [tick](const std::vector<int>& beats) {
+    return std::find(beats.begin(), beats.end(), tick % 4) != beats.end();
+  };
+  if (onBeat(dadBeats)) dad->dance();
+  gf->dance();
+  if (onBeat(bfBeats)) boyfriend->dance();
+
+  static constexpr std::array<const char*, 4> sounds = {"intro3", "intro2", "intro1", "introGo"};
+  if (tick >= 4) return;
+  flx::G::sound().play(Paths::sound(sounds[static_cast<std::size_t>(tick)] + suffix), 0.6);
+  if (tick == 0) {
+    if (meta) meta->start();
+    return;
+  }
+
+  auto shown = std::make_shared<flx::Sprite>(0, 0, Paths::image(images[static_cast<std::size_t>(tick - 1)]));
+  shown->scrollFactor = {0, 0};
+  shown->antialiasing = true;
+  shown->setGraphicSize(static_cast<int>(shown->width * (tick == 3 ? 0.8 : 0.5)));
+  shown->updateHitbox();
+  shown->screenCenter();
+  shown->y -= 120;
+  shown->cameras = {camHUD};
+  add(shown);
+  shown->y += 100;
+  flx::Sprite* fading = shown.get();
+  flx::Tween::tween(shown, {{"y", shown->y}, {"alpha", 0}}, Conductor::crochet / 1000,
+                    {.ease = flx::Ease::cubeInOut, .owner = fading, .onComplete = [fading](flx::Tween&) {
+                       fading->destroy();
+                     }});
+  if (tick == 3) gf->playAnim("cheer");
+}
+
+void PlayState::startSong() {
+  if (startSongCooldown != 0) return;
+  startSongCooldown = 2000;
+  startingSong = false;
+
+  // Started even while paused, so that resuming plays the song and not
+  // whatever music was playing before; the pause below holds it.
+  const std::string instrumental = Paths::music(SONG.get("song").asString().value_or("") + "_Inst");
+  flx::Sound& music = flx::G::sound().playMusic(instrumental, 1, false);
+  if (music.length() <= 0) {
+    // Nothing to follow and nothing that would ever end the song.
+    TRACE("The song has no instrumental to play (", instrumental, "); it ends at once");
+    endSong();
+    return;
+  }
+
+  const std::string songKey = rt::toLowerCase(SONG.get("song").asString().value_or(""));
+  std::weak_ptr<flx::Basic> self = weak_from_this();
+  if (isStoryMode && (songKey == "vervain" || songKey == "canned")) {
+    startSongCooldown = 0;
+    preloadNextStorySong();
+    traceNotBuiltOnce("PlayState.laughTransition");
+  }
+  music.onComplete = [self] {
+    if (auto state = self.lock()) std::static_pointer_cast<PlayState>(state)->endSong();
+  };
+
+  vocals->play();
+  if (sectionStart) {
+    music.setTime(sectionStartTime);
+    Conductor::songPosition = sectionStartTime;
+    vocals->setTime(sectionStartTime);
+  }
+  if (paused) {
+    music.pause();
+    vocals->pause();
+  }
+
+  makeTimer()->start(0.3, [this](flx::Timer&) {
+    if (!paused) resyncVocals();
+  });
+}
+
+void PlayState::preloadNextStorySong() {
+  if (storyPlaylist.size() < 2) {
+    TRACE("Story song ", curSong, " runs on into the next, but the week has no next song");
+    return;
+  }
+  const std::string next = storyPlaylist[1];
+  preloadTracks(next);
+  const std::string nextKey = rt::toLowerCase(next);
+  try {
+    preloadedChart = Song::loadFromJson(nextKey + preloadSuffix(storyDifficulty), nextKey);
+  } catch (const rt::Error& error) {
+    TRACE(error.what());
+  }
+}
+
+void PlayState::resyncVocals() {
+  const std::shared_ptr<flx::Sound>& music = flx::G::sound().music;
+  if (songEnded || !music) return;
+  vocals->pause();
+  music->play();
+  Conductor::songPosition = music->time();
+  vocals->setTime(Conductor::songPosition);
+  vocals->play();
+}
+
+void PlayState::stepHit() {
+  if (SONG.get("needsVoices").asBool() && std::abs(vocals->time() - Conductor::songPosition) > 20) resyncVocals();
+  if (rt::toLowerCase(curSong) == "vervain" && curStep == 1048) {
+    flx::G::sound().play(Paths::music("EmmiLaugh"));
+  }
+  MusicBeatState::stepHit();
+}
+
+void PlayState::openSubState(std::shared_ptr<flx::SubState> subState) {
+  if (paused) {
+    if (const auto& music = flx::G::sound().music) {
+      music->pause();
+      vocals->pause();
+    }
+    if (startTimer && !startTimer->finished) startTimer->active = false;
+  }
+  MusicBeatState::openSubState(std::move(subState));
+}
+
+void PlayState::closeSubState() {
+  PlayerSettings::gameControls();
+  if (paused) {
+    if (flx::G::sound().music && !startingSong) resyncVocals();
+    if (startTimer && !startTimer->finished) startTimer->active = true;
+    paused = false;
+  }
+  setBoyfriendInvuln(1.0 / 60);
+  MusicBeatState::closeSubState();
+}
+
+void PlayState::endSong() {
+  if (songEnded) return;
+  songEnded = true;
+  canPause = false;
+  if (const auto& music = flx::G::sound().music) {
+    music->setVolume(0);
+    music->onComplete = nullptr;
+  }
+  vocals->setVolume(0);
+
+  if (SONG.get("validScore").asBool()) {
+    Highscore::saveScore(SONG.get("song").asString().value_or(""), songScore, storyDifficulty);
+  }
+  if (isStoryMode) traceNotBuiltOnce("The story chain of PlayState.endSong");
+  PlayerSettings::menuControls();
+  sectionStart = false;
+  switchState(std::make_shared<FreeplayState>());
 }

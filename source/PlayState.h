@@ -28,6 +28,8 @@
 #include "SongMetaTags.h"
 #include "flx/Bar.h"
 #include "flx/Camera.h"
+#include "flx/Ease.h"
+#include "flx/Point.h"
 #include "flx/Group.h"
 #include "flx/Object.h"
 #include "flx/Sound.h"
@@ -244,6 +246,13 @@ class PlayState : public MusicBeatState {
 
   // ---- Set-up, frame and song flow -----------------------------------------
 
+  void create() override;
+  void update(double elapsed) override;
+  void openSubState(std::shared_ptr<flx::SubState> subState) override;
+  void closeSubState() override;
+  /// Resynchronises voices that drifted more than 20 ms, then the base's step.
+  void stepHit() override;
+
   /// Opens with the dialogue box; the box starts the countdown when done.
   void startCutscene(const std::shared_ptr<DialogueBox>& box);
   /// Five ticks of one beat each, then the song.
@@ -257,6 +266,14 @@ class PlayState : public MusicBeatState {
 
   /// The score line for the current score, combo, misses and accuracy.
   std::string scoreLineText() const;
+
+  // ---- Of the stage events: what the set-up needs of them -------------------
+
+  /// The player (or the opponent) has a note in chart section `section`.
+  bool sectionContainsBfNotes(int section) const;
+  bool sectionContainsOppNotes(int section) const;
+  /// Replaces the world camera's zoom tween by one to `zoom`.
+  void camChangeZoom(double zoom, double time, flx::EaseFunction ease);
 
  private:
   // ---- The judging's own steps ---------------------------------------------
@@ -282,4 +299,38 @@ class PlayState : public MusicBeatState {
   std::vector<std::shared_ptr<Note>> possibleNotes_;
   std::vector<int> directionList_;
   std::vector<std::string_view> tracedNotBuilt_;
+
+  // ---- The set-up's and the frame's own steps --------------------------------
+  /// A timer that stops when this play state goes.
+  std::shared_ptr<flx::Timer> makeTimer();
+
+  bool sectionHasSide(int section, bool player) const;
+  void createCameras();
+  void createLaneLights();
+  /// The stage, the three characters and the camera's start point.
+  flx::Point createCast(const std::string& song);
+  void placeOpponent(const std::string& player2, flx::Point& cameraStart);
+  void createHealthDisplay();
+  void setHudVisible(bool visible);
+  /// Dialogue, the fixed opening of "canned", or the countdown.
+  void open(const std::shared_ptr<DialogueBox>& box);
+
+  void checkIconKey();
+  void placeIcons();
+  void showIconCells();
+  void advanceSongClock();
+  void zestyEvents();
+  /// The next pending note into `notes` once it is less than 1500 ms ahead.
+  void spawnNote();
+  void countdownTick(int tick, const std::array<std::string, 3>& images, const std::string& suffix);
+  void preloadNextStorySong();
+
+  /// One chart entry [time, data, sustain] of a section: its head and
+  /// pieces into unspawnNotes.
+  void addChartEntry(const rt::Value& entry, bool mustHitSection, std::size_t section);
+  /// Cuts a piece off where it passes the centre of its receptor.
+  void clipSustain(Note& note, const flx::Sprite& receptor) const;
+
+  /// endSong has run: nothing may restart the finished instrumental.
+  bool songEnded = false;
 };

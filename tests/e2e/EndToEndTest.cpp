@@ -155,7 +155,7 @@ TEST_F(EndToEndTest, ASaveThatIsNotJsonIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_TRUE(fs::exists(saveFile().string() + ".bad"));
 }
 
-TEST_F(EndToEndTest, FreePlayLoadsTheChosenChartAndSetsThePlayStatesStatics) {
+TEST_F(EndToEndTest, FreePlayStartsTheChosenSongInThePlayState) {
   fs::create_directories(saveFile().parent_path());
   std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
   const Launch launch = run(
@@ -174,15 +174,10 @@ TEST_F(EndToEndTest, FreePlayLoadsTheChosenChartAndSetsThePlayStatesStatics) {
       "FreeplayState 42 Right up\n"
       "FreeplayState 50 Return down\n"
       "FreeplayState 52 Return up\n"
-      "FreeplayState 60 quit\n");
+      "PlayState 60 quit\n");
   EXPECT_EQ(launch.exitCode, 0) << launch.log;
-  EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "FreeplayState"})) << launch.log;
+  EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "FreeplayState", "PlayState"})) << launch.log;
   EXPECT_NE(launch.log.find("CUR WEEK1"), std::string::npos) << launch.log;
-  EXPECT_NE(launch.log.find("PlayState is not built yet"), std::string::npos) << launch.log;
-  EXPECT_NE(launch.log.find("PlayState.SONG Fizzed from assets/data/fizzed/fizzed-data.json, storyDifficulty 3, "
-                            "storyWeek 1, isStoryMode false, returnLocation freeplay"),
-            std::string::npos)
-      << launch.log;
 }
 
 }  // namespace

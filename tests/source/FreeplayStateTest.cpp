@@ -213,7 +213,6 @@ TEST_F(FreeplayStateTest, AcceptSetsThePlayStatesStaticsAndReturningSelectsTheSa
   for (int i = 0; i < 6; ++i) press(Key::DOWN);
   press(Key::RIGHT);
   h.clearTraces();
-  const int sounds = playingSounds();
   press(Key::ENTER);
   EXPECT_EQ(selected().songName, "Canned");
   EXPECT_TRUE(h.hasTrace("CUR WEEK2"));
@@ -224,11 +223,10 @@ TEST_F(FreeplayStateTest, AcceptSetsThePlayStatesStaticsAndReturningSelectsTheSa
   EXPECT_EQ(PlayState::storyWeek, 2);
   EXPECT_EQ(FreeplayState::startingSelection, 6);
 
-  // The play state is not there yet: the choice is refused and the menu stays.
-  EXPECT_TRUE(h.hasTrace("PlayState is not built yet"));
-  EXPECT_EQ(playingSounds(), sounds + 1);
-  h.stepFor(1);
-  EXPECT_EQ(flx::G::state(), menu);
+  // The song starts in a new play state; the preview is stopped.
+  EXPECT_FALSE(menu->music->channel);
+  h.step();
+  EXPECT_TRUE(std::dynamic_pointer_cast<PlayState>(flx::G::state()));
 
   enterMenu();
   EXPECT_EQ(FreeplayState::curSelected, 6);

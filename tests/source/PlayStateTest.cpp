@@ -1,0 +1,375 @@
+#include "PlayState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Conductor.h"
+#include "DialogueBox.h"
+#include "FreeplayState.h"
+#include "Highscore.h"
+#include "Song.h"
+#include "config/Config.h"
+#include "flx/G.h"
+#include "flx/KeyCode.h"
+#include "flx/SoundFrontEnd.h"
+#include "rt/Value.h"
+#include "source/MenuTest.h"
+
+namespace {
+
+using flx::Key;
+
+/// A chart entry [time, data, sustain].
+rt::Value entry(double time, double data, double sustain = 0) { return rt::Value::array({time, data, sustain}); }
+
+rt::Value section(bool mustHit, std::vector<rt::Value> entries) {
+  rt::Value notes = rt::Value::array();
+  for (auto& e : entries) notes.push(e);
+  return rt::Value::object({{"lengthInSteps", 16}, {"mustHitSection", mustHit}, {"sectionNotes", notes}});
+}
+
+/// The tutorial's song (100 BPM: a beat of 600 ms, a step of 150) with
+/// these sections.
+rt::Value chart(std::vector<rt::Value> sections, const std::string& song = "Tutorial") {
+  rt::Value notes = rt::Value::array();
+  for (auto& s : sections) notes.push(s);
+  return rt::Value::object({{"song", song},
+                            {"bpm", 100.0},
+                            {"speed", 1.0},
+                            {"needsVoices", true},
+                            {"player1", "bf"},
+                            {"player2", "dad"},
+                            {"gf", "gf"},
+                            {"validScore", true},
+                            {"notes", notes}});
+}
+
+class PlayStateTest : public MenuTest {
+ protected:
+  std::shared_ptr<PlayState> play(const rt::Value& song) {
+    PlayState::SONG = song;
+    state = enter(std::make_shared<PlayState>());
+    return state;
+  }
+  /// Steps until the music has started.
+  void stepToSong() {
+    for (int i = 0; i < 144 * 10 && state->startingSong; ++i) h.step();
+    ASSERT_FALSE(state->startingSong);
+  }
+  std::vector<double> pendingTimes() const {
+    std::vector<double> times;
+    for (const auto& note : state->unspawnNotes) times.push_back(note->strumTime);
+    return times;
+  }
+
+  std::shared_ptr<PlayState> state;
+};
+
+TEST_F(PlayStateTest, AHeldNoteGetsOnePiecePerStepOfItsLengthEachFollowingTheOneBefore) {
+  struct Case {
+    double sustain;
+    std::vector<double> pieceTimes;
+  };
+  const Case cases[] = {
+      {0, {}},
+      {74, {}},
+      {75, {1150}},
+      {400, {1150, 1300, 1450}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sustain);
+    play(chart({section(true, {entry(1000, 1, c.sustain)})}));
+    ASSERT_EQ(state->unspawnNotes.size(), 1 + c.pieceTimes.size());
+    const auto& head = state->unspawnNotes.front();
+    EXPECT_FALSE(head->isSustainNote);
+    EXPECT_DOUBLE_EQ(head->sustainLength, c.sustain);
+    for (std::size_t k = 0; k < c.pieceTimes.size(); ++k) {
+      const auto& piece = state->unspawnNotes[k + 1];
+      EXPECT_TRUE(piece->isSustainNote);
+      EXPECT_DOUBLE_EQ(piece->strumTime, c.pieceTimes[k]);
+      EXPECT_EQ(&piece->prevNote(), state->unspawnNotes[k].get());
+      EXPECT_TRUE(piece->mustPress);
+      // Every piece but the last shows the hold's body.
+      EXPECT_EQ(piece->animation.name(), k + 1 < c.pieceTimes.size() ? "bluehold" : "blueholdend");
+    }
+  }
+}
+
+TEST_F(PlayStateTest, TheSectionNamesTheSideAndDataAboveThreeTheOtherSide) {
+  struct Case {
+    bool mustHit;
+    double data;
+    int lane;
+    bool player;
+  };
+  const Case cases[] = {
+      {true, 1, 1, true}, {true, 5, 1, false}, {false, 2, 2, false}, {false, 7, 3, true},
+      // Lanes past 7 wrap; negative ones keep their sign.
+      {true, 9, 1, false}, {true, -1, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mustHit << " " << c.data);
+    play(chart({section(c.mustHit, {entry(1000, c.data)})}));
+    ASSERT_EQ(state->unspawnNotes.size(), 1u);
+    const auto& note = state->unspawnNotes.front();
+    EXPECT_EQ(note->noteData, c.lane);
+    EXPECT_EQ(note->mustPress, c.player);
+    const double laneX = c.lane >= 0 ? Note::swagWidth * c.lane : 0;
+    EXPECT_DOUBLE_EQ(note->x, 100 + laneX + (c.player ? 640 : 0));
+  }
+}
+
+TEST_F(PlayStateTest, BadChartsGiveThePlayableNotesInTimeOrderAndTraceWhatWasDropped) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double huge = 1e300;
+  rt::Value noNotes = rt::Value::object({{"mustHitSection", true}});
+  play(chart({section(true, {entry(3000, 0), entry(nan, 1), entry(1000, nan), entry(2000, 2, nan),
+                             entry(huge, 3), entry(500, 1, -40)}),
+              noNotes, section(false, {entry(100, 0), entry(4000, 0, huge)})}));
+  EXPECT_TRUE(h.hasTrace("has a note without a usable time or lane"));
+  EXPECT_TRUE(h.hasTrace("held NaN ms; held 0 ms instead"));
+  EXPECT_TRUE(h.hasTrace("held 1e+300 ms; held 600000 ms instead"));
+  const std::vector<double> times = pendingTimes();
+  EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+  EXPECT_EQ(times.front(), 100);
+  EXPECT_EQ(times.back(), huge);
+  // The hold that was too long stops at ten minutes: one piece a step.
+  EXPECT_EQ(times.size(), 6u + 600000 / 150);
+
+  // It plays: the first note spawns and the opponent sings it.
+  stepToSong();
+  h.stepFor(0.5);
+  EXPECT_TRUE(state->notes->members.front()->wasGoodHit);
+}
+
+TEST_F(PlayStateTest, AnEmptyChartPlaysItsMusicAndASongWithoutSoundFilesEndsAsItStarts) {
+  play(chart({}));
+  stepToSong();
+  h.stepFor(1);
+  EXPECT_GT(Conductor::songPosition, 900);
+  EXPECT_TRUE(state->canPause);
+
+  // No instrumental: nothing would ever end the song, so it ends at once.
+  play(chart({section(false, {entry(500, 0)})}, "No Such Song"));
+  stepToSong();
+  EXPECT_TRUE(h.hasTrace("The song has no instrumental to play (assets/music/No Such Song_Inst.ogg)"));
+  EXPECT_FALSE(state->canPause);
+  h.step();
+  EXPECT_TRUE(std::dynamic_pointer_cast<FreeplayState>(flx::G::state()));
+}
+
+TEST_F(PlayStateTest, ANoteSpawnsStrictlyBelow1500MsAheadAndOneAFrame) {
+  play(chart({section(true, {entry(5000, 0), entry(5000, 1), entry(5000.1, 2)})}));
+  // Hold the clock where it is set.
+  state->startedCountdown = false;
+  Conductor::songPosition = 3500;
+  h.step();
+  EXPECT_EQ(state->unspawnNotes.size(), 3u);
+  Conductor::songPosition = 3500.1;
+  for (std::size_t left : {2u, 1u, 1u}) {
+    h.step();
+    EXPECT_EQ(state->unspawnNotes.size(), left);
+  }
+  EXPECT_EQ(state->notes->length(), 2);
+}
+
+TEST_F(PlayStateTest, ReceptorsStandOnTheStrumLineOnceTheirIntroEnds) {
+  for (bool downscroll : {false, true}) {
+    SCOPED_TRACE(downscroll);
+    flx::G::save().data.set("downscroll", downscroll);
+    play(chart({}));
+    h.stepFor(2.2);
+    ASSERT_EQ(state->playerStrums->length(), 4);
+    ASSERT_EQ(state->enemyStrums->length(), 4);
+    const double line = downscroll ? 570 : 30;
+    EXPECT_DOUBLE_EQ(state->strumLine->y, line);
+    for (int lane = 0; lane < 4; ++lane) {
+      const auto& mine = state->playerStrums->members[static_cast<std::size_t>(lane)];
+      const auto& theirs = state->enemyStrums->members[static_cast<std::size_t>(lane)];
+      EXPECT_DOUBLE_EQ(mine->x, 100 + 112 * lane + 640) << lane;
+      EXPECT_DOUBLE_EQ(theirs->x, 100 + 112 * lane) << lane;
+      EXPECT_DOUBLE_EQ(mine->y, line) << lane;
+      EXPECT_DOUBLE_EQ(mine->alpha(), 1) << lane;
+      EXPECT_EQ(mine->ID, lane);
+    }
+    EXPECT_EQ(state->strumLineNotes->length(), 8);
+  }
+}
+
+TEST_F(PlayStateTest, NotesScrollToTheLineAndHoldPiecesAreCutAtTheReceptorsCentre) {
+  for (bool downscroll : {false, true}) {
+    SCOPED_TRACE(downscroll);
+    flx::G::save().data.set("downscroll", downscroll);
+    // An opponent's hold: its pieces are cut as they pass the line.
+    play(chart({section(false, {entry(3200, 0, 600)})}));
+    stepToSong();
+    const double line = state->strumLine->y;
+    const double receptorCentre = state->enemyStrums->members[0]->y + Note::swagWidth / 2;
+
+    // 200 ms before its time the head is 90 px before the line.
+    while (Conductor::songPosition < 3000) h.step();
+    const auto& head = state->notes->members.front();
+    const double late = Conductor::songPosition - 3200;
+    EXPECT_NEAR(head->y, downscroll ? line + late * 0.45 : line - late * 0.45, 1e-9);
+    EXPECT_NEAR(std::abs(head->y - line), 90, 4);
+
+    while (Conductor::songPosition < 3200 + 300) h.step();
+    int cut = 0;
+    state->notes->forEachAlive([&](const std::shared_ptr<Note>& piece) {
+      if (!piece->isSustainNote || !piece->clipRect) return;
+      ++cut;
+      const flx::Rect& clip = *piece->clipRect;
+      if (downscroll) {
+        // Flipped: the kept bottom of the frame ends at the receptor's centre.
+        EXPECT_NEAR(piece->y + clip.height * piece->scale.y, receptorCentre, 1e-6);
+        EXPECT_NEAR(clip.y + clip.height, piece->frameHeight(), 1e-6);
+      } else {
+        EXPECT_NEAR(piece->y + clip.y * piece->scale.y, receptorCentre, 1e-6);
+      }
+    });
+    EXPECT_GE(cut, 1);
+  }
+}
+
+TEST_F(PlayStateTest, TheCountdownAt100BpmTicksEvery600MsAndTheSongStartsWhenTheClockReachesZero) {
+  play(chart({}));
+  EXPECT_TRUE(state->startedCountdown);
+  // Five beats before the song, less the frame that entered the state.
+  EXPECT_NEAR(Conductor::songPosition, -3000, 1000.0 / 144 + 1e-9);
+  struct Check {
+    double at;
+    int ticks;
+    bool starting;
+  };
+  double now = 0;
+  for (const Check c : {Check{0.59, 0, true}, Check{0.61, 1, true}, Check{1.81, 3, true}, Check{2.99, 4, true},
+                        Check{3.01, 5, false}}) {
+    h.stepFor(c.at - now);
+    now = c.at;
+    SCOPED_TRACE(now);
+    EXPECT_EQ(state->startTimer->elapsedLoops(), c.ticks);
+    EXPECT_EQ(state->startingSong, c.starting);
+  }
+  ASSERT_TRUE(flx::G::sound().music);
+  EXPECT_TRUE(flx::G::sound().music->playing());
+  EXPECT_TRUE(state->vocals->playing());
+  // A second start does nothing.
+  const double position = Conductor::songPosition;
+  state->startSong();
+  EXPECT_DOUBLE_EQ(Conductor::songPosition, position);
+}
+
+TEST_F(PlayStateTest, VoicesMoreThan20MsOffAreResynchronisedOnTheNextStep) {
+  play(chart({}));
+  stepToSong();
+  h.stepFor(1);
+  struct Case {
+    double off;
+    bool resync;
+  };
+  for (const Case c : {Case{20, false}, Case{-20, false}, Case{20.5, true}, Case{-20.5, true}}) {
+    SCOPED_TRACE(c.off);
+    const double music = flx::G::sound().music->time();
+    Conductor::songPosition = music + 500;
+    state->vocals->setTime(Conductor::songPosition + c.off);
+    state->stepHit();
+    EXPECT_DOUBLE_EQ(Conductor::songPosition, c.resync ? music : music + 500);
+    if (c.resync) {
+      EXPECT_DOUBLE_EQ(state->vocals->time(), music);
+    }
+  }
+}
+
+TEST_F(PlayStateTest, FreePlayCountsDownEvenWithADialogueFileAndStoryOpensTheBoxFirst) {
+  PlayState::isStoryMode = false;
+  play(Song::loadFromJson("popped", "popped"));
+  EXPECT_TRUE(state->usesDialogue);
+  EXPECT_TRUE(state->startedCountdown);
+  EXPECT_FALSE(state->inCutscene);
+  EXPECT_TRUE(state->camHUD->visible);
+
+  PlayState::isStoryMode = true;
+  play(Song::loadFromJson("popped", "popped"));
+  EXPECT_FALSE(state->startedCountdown);
+  EXPECT_TRUE(state->inCutscene);
+  EXPECT_FALSE(state->camHUD->visible);
+  std::shared_ptr<DialogueBox> box;
+  for (const auto& member : state->members) {
+    if (auto found = std::dynamic_pointer_cast<DialogueBox>(member)) box = found;
+  }
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->cameras, flx::CameraList{state->camDialogue});
+  // The clock stands still under the dialogue.
+  h.stepFor(1);
+  EXPECT_DOUBLE_EQ(Conductor::songPosition, -5000);
+  box->finishThing();
+  EXPECT_TRUE(state->startedCountdown);
+  EXPECT_TRUE(state->camHUD->visible);
+}
+
+TEST_F(PlayStateTest, StoryCannedOpensWithoutCountdownAndStartsTheSongAfterOneSecond) {
+  PlayState::isStoryMode = true;
+  PlayState::storyPlaylist = {"Canned", "Intoxication"};
+  play(Song::loadFromJson("canned", "canned"));
+  EXPECT_TRUE(state->startedCountdown);
+  EXPECT_EQ(state->playerStrums->length(), 4);
+  EXPECT_TRUE(state->healthBar->visible);
+  h.stepFor(0.98);
+  EXPECT_TRUE(state->startingSong);
+  h.stepFor(0.04);
+  EXPECT_FALSE(state->startingSong);
+  EXPECT_FALSE(state->preloadedChart.isNull());
+}
+
+TEST_F(PlayStateTest, TheScoreLineShowsTheComboTagFromX2AndTheRestUnlessAccuracyIsNone) {
+  struct Case {
+    const char* accuracySetting;
+    int score, multiplier, misses;
+    double accuracy;
+    bool shortTruncate;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"none", 0, 1, 0, 0, false, "Score: 0"},
+      {"simple", 0, 1, 0, 0, false, "Score: 0 | Misses: 0 | Accuracy: 0%"},
+      {"none", 700, 2, 3, 50, false, "Score: 700 [x2 Combo]"},
+      {"complex", -125, 4, 2, 87.456, false, "Score: -125 [x4 Combo] | Misses: 2 | Accuracy: 87.46%"},
+      {"simple", 10, 1, 0, 87.5, true, "Score: 10 | Misses: 0 | Accuracy: 88%"},
+  };
+  play(chart({}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    config::Config::accuracy = c.accuracySetting;
+    state->songScore = c.score;
+    state->comboMultiplier = c.multiplier;
+    state->misses = c.misses;
+    state->accuracy = c.accuracy;
+    state->shortTruncate = c.shortTruncate;
+    h.step();
+    EXPECT_EQ(state->scoreTxt->text(), c.text);
+  }
+}
+
+TEST_F(PlayStateTest, TheSongsEndSavesTheScoreAndReturnsToFreePlay) {
+  PlayState::sectionStart = true;
+  play(chart({}));
+  stepToSong();
+  state->songScore = 1234;
+  flx::G::sound().music->onComplete();
+  EXPECT_FALSE(state->canPause);
+  EXPECT_FALSE(PlayState::sectionStart);
+  EXPECT_EQ(Highscore::getScore("Tutorial", 1), 1234);
+  // Nothing restarts the finished instrumental while the screen changes.
+  state->resyncVocals();
+  EXPECT_FALSE(flx::G::sound().music->onComplete);
+  h.step();
+  EXPECT_TRUE(std::dynamic_pointer_cast<FreeplayState>(flx::G::state()));
+}
+
+}  // namespace
