@@ -18,6 +18,7 @@
 #include "GameTest.h"
 #include "Main.h"
 #include "Note.h"
+#include "Paths.h"
 #include "PlayState.h"
 #include "PlayerSettings.h"
 #include "config/Config.h"
@@ -121,6 +122,23 @@ class JudgingTest : public GameTest {
   void pressAt(double time, std::initializer_list<int> lanes) {
     for (int lane : lanes) press(lane);
     frameAt(time);
+  }
+
+  /// The player's receptor of `lane` with its three animations, as the
+  /// play state builds it.
+  std::shared_ptr<flx::Sprite> receptor(int lane) {
+    static constexpr std::array<const char*, 4> kNames = {"left", "down", "up", "right"};
+    static constexpr std::array<const char*, 4> kArrows = {"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
+    const auto i = static_cast<std::size_t>(lane);
+    auto made = std::make_shared<flx::Sprite>();
+    made->setFrames(Paths::getSparrowAtlas("NOTE_assets"));
+    made->animation.addByPrefix("static", kArrows[i]);
+    made->animation.addByPrefix("pressed", std::string(kNames[i]) + " press", 24, false);
+    made->animation.addByPrefix("confirm", std::string(kNames[i]) + " confirm", 24, false);
+    made->animation.play("static");
+    made->ID = lane;
+    play->playerStrums->add(made);
+    return made;
   }
 
   int playingSounds() {
@@ -470,6 +488,65 @@ TEST_F(JudgingTest, ReleasingAHoldHalfWay) {
   pressAt(2000, {1});
   EXPECT_TRUE(next->wasGoodHit);
   EXPECT_DOUBLE_EQ(play->vocals->volume(), 1);
+}
+
+// A receptor shows a press while its lane is held and the hit while its
+// confirm plays, drawn 14 px up and left of its centred offset.
+TEST_F(JudgingTest, TheReceptorsFollowPressesHoldsAndHits) {
+  auto left = receptor(0);
+  auto down = receptor(1);
+  const auto centred = [](flx::Sprite& r) {
+    r.centerOffsets();
+    return std::pair{r.offset.x, r.offset.y};
+  };
+  pressAt(1000, {1});
+  EXPECT_EQ(down->animation.name(), "pressed");
+  EXPECT_EQ(left->animation.name(), "static");
+  frameAt(1007);
+  EXPECT_EQ(down->animation.name(), "pressed") << "held";
+  release(1);
+  frameAt(1014);
+  EXPECT_EQ(down->animation.name(), "static");
+
+  note(2000, 0);
+  playTo(1990);
+  pressAt(2000, {0});
+  EXPECT_EQ(left->animation.name(), "confirm");
+  const auto [x, y] = std::pair{left->offset.x, left->offset.y};
+  const auto [cx, cy] = centred(*left);
+  EXPECT_DOUBLE_EQ(x, cx - 14);
+  EXPECT_DOUBLE_EQ(y, cy - 14);
+
+  newPlay();
+  left = receptor(0);
+  play->autoplay = true;
+  note(3000, 0);
+  playTo(3000);
+  EXPECT_EQ(left->animation.name(), "confirm");
+}
+
+// Four steps of singing (600 ms at 100 BPM) with no lane held: the player's
+// figure comes to rest on the last frame of its idle.
+TEST_F(JudgingTest, ThePlayersFigureRestsAfterSingingWithNoLaneHeld) {
+  struct Case {
+    double holdTimer;
+    const char* animation;
+    bool held;
+    const char* after;
+  };
+  for (const Case& c : {Case{0.61, "singLEFT", false, "idle"}, Case{0.59, "singLEFT", false, "singLEFT"},
+                        Case{0.61, "singLEFT", true, "singLEFT"}, Case{0.61, "hey", false, "hey"}}) {
+    SCOPED_TRACE(testing::Message() << c.holdTimer << " " << c.animation << " " << c.held);
+    newPlay();
+    ghostTapping(2);  // the held lane's press costs nothing
+    play->boyfriend->playAnim(c.animation);
+    play->boyfriend->holdTimer = c.holdTimer;
+    if (c.held) press(2);
+    frameAt(1000);
+    if (c.held) release(2);
+    EXPECT_EQ(play->boyfriend->animation.name(), c.after);
+    frameAt(1007);
+  }
 }
 
 TEST_F(JudgingTest, InGlimbyModeEveryMissEndsTheProgramButAWrongPressNever) {
