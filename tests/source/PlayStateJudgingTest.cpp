@@ -5,10 +5,12 @@
 // windows at a given song time and judges, as the play state's frame does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
-#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Boyfriend.h"
@@ -237,6 +239,32 @@ TEST_F(JudgingTest, The31stHitIsScoredDoubleAndAMissStartsOver) {
   EXPECT_EQ(play->misses, 1);
   hitAt(time += 1000, 1);
   EXPECT_EQ(play->songScore, before - 100 + 350);
+}
+
+// The lane lights and the chat pop-ups are not built yet: each says so once
+// per play state, not on every hit or miss.
+TEST_F(JudgingTest, StageEventsNotBuiltYetAreTracedOncePerPlayState) {
+  const auto count = [&](std::string_view text) {
+    return std::ranges::count_if(h.traces(), [&](const std::string& line) { return line.find(text) != line.npos; });
+  };
+  play->combo = 40;
+  play->comboMultiplier = 2;
+  for (double time : {1000.0, 1100.0, 1200.0}) {
+    note(time, 0);
+    pressAt(time, {0});
+    release(0);
+    frameAt(time + 7);
+  }
+  auto special = note(2000, 1)[0];
+  special->vubinthechipwhip = true;
+  play->noteMiss(1, 0.055, false, true, special);
+  play->noteMissWrongPress(1, 0.0475, false, special);
+  play->noteMiss(1, 0.055, false, true, special);
+  EXPECT_EQ(count("flashNoteLight is not built yet"), 1);
+  EXPECT_EQ(count("discordMessage is not built yet"), 1);
+  newPlay();
+  play->flashNoteLight(0);
+  EXPECT_EQ(count("flashNoteLight is not built yet"), 2);
 }
 
 TEST_F(JudgingTest, AMissCostsHealthScoreAndComboAndBreaksOnlyALongCombo) {
