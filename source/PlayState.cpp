@@ -149,7 +149,10 @@ void PlayState::judgePresses(const std::array<bool, 4>& pressed) {
   possibleNotes_.clear();
   directionList_.clear();
   notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
-    if (!note->canBeHit || !note->mustPress || note->tooLate) return;
+    // A note already hit is no candidate: the hit pieces of a hold still on
+    // screen would come first and, being of one lane, take every press of
+    // the other lanes while the hold is held.
+    if (!note->canBeHit || !note->mustPress || note->tooLate || note->wasGoodHit) return;
     possibleNotes_.push_back(note);
     rt::stableSort(possibleNotes_, byWholeMsOfStrumTime);
     directionList_.push_back(note->noteData);

@@ -484,6 +484,23 @@ TEST_F(JudgingTest, HoldingAHoldCreditsEveryPieceWithoutPoints) {
   EXPECT_NEAR(play->health, 1 + 5 * 0.015, 1e-12);
 }
 
+// The hit pieces of the hold stay on screen a while after their time; they
+// must not take the press meant for another lane's note.
+TEST_F(JudgingTest, NotesOfOtherLanesAreHitWhileAHoldIsHeld) {
+  note(1000, 0, 1200);
+  const auto tap = note(1500, 1)[0];
+  pressAt(1000, {0});
+  playTo(1493);
+  pressAt(1500, {1});
+  EXPECT_TRUE(tap->wasGoodHit);
+  EXPECT_EQ(play->songScore, 2 * 350);
+  release(1);
+  playTo(1593);
+  // A press that finds nothing but the hold's pieces is a wrong press.
+  pressAt(1600, {2});
+  EXPECT_EQ(play->songScore, 2 * 350 - 25);
+}
+
 // Letting go half-way costs one wrong press, breaks the combo (with the
 // girlfriend's reaction above 10), mutes the voices until the next hit and
 // drops every remaining piece as played but not hit.
