@@ -36,6 +36,8 @@ struct FakeVideo {
   double fps = 25;
   /// Fires EncounteredError instead of playing, as for a missing file.
   bool failsToOpen = false;
+  /// newInstance gives null, as when the library finds no plugins.
+  bool failsToStart = false;
 };
 
 class FakeApi final : public Api {

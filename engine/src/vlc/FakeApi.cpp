@@ -123,6 +123,7 @@ Instance* FakeApi::newInstance(const std::vector<std::string>& args) {
   std::string call = "newInstance";
   for (const auto& a : args) call += " " + a;
   log(call);
+  if (video_.failsToStart) return nullptr;
   std::lock_guard lock(mutex_);
   return own(instances_);
 }

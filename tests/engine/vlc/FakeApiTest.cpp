@@ -117,3 +117,11 @@ TEST(FakeApi, CountsWhatIsNotReleased) {
   EXPECT_EQ(p.api.play(nullptr), -1);
   EXPECT_EQ(p.api.playerNewFromMedia(nullptr), nullptr);
 }
+
+TEST(FakeApi, ALibraryWithoutPluginsMakesNoInstanceAndSoNothingElse) {
+  vlc::FakeApi api({.failsToStart = true});
+  vlc::Instance* instance = api.newInstance({});
+  EXPECT_EQ(instance, nullptr);
+  EXPECT_EQ(api.mediaNewLocation(instance, "file:///a.mp4"), nullptr);
+  EXPECT_EQ(api.liveObjects(), 0);
+}
