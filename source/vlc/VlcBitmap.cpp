@@ -168,18 +168,21 @@ void VlcBitmap::failed(const std::string& what) {
 }
 
 void VlcBitmap::stop() {
+  if (isDisposed) return;
   isPlaying = false;
   api_.stop(native_->player);
   call(onStop);
 }
 
 void VlcBitmap::pause() {
+  if (isDisposed) return;
   isPlaying = false;
   api_.pause(native_->player);
   call(onPause);
 }
 
 void VlcBitmap::resume() {
+  if (isDisposed) return;
   isPlaying = true;
   // Pausing again toggles back to playing.
   api_.pause(native_->player);
@@ -187,6 +190,7 @@ void VlcBitmap::resume() {
 }
 
 void VlcBitmap::seek(double position) {
+  if (isDisposed) return;
   api_.setPosition(native_->player, static_cast<float>(position));
   call(onSeek);
 }
@@ -202,9 +206,9 @@ void VlcBitmap::dispose() {
       onComplete = onError = nullptr;
 }
 
-double VlcBitmap::getFPS() { return initComplete ? api_.getFps(native_->player) : 0; }
+double VlcBitmap::getFPS() { return initComplete && !isDisposed ? api_.getFps(native_->player) : 0; }
 
-int VlcBitmap::getVolume() { return initComplete ? api_.audioGetVolume(native_->player) : 0; }
+int VlcBitmap::getVolume() { return initComplete && !isDisposed ? api_.audioGetVolume(native_->player) : 0; }
 
 int VlcBitmap::getTime() { return native_->player ? static_cast<int>(api_.getTime(native_->player)) : 0; }
 

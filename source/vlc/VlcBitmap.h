@@ -71,7 +71,8 @@ class VlcBitmap : public flx::DisplayObject {
   /// Position 0..1.
   void seek(double position);
   /// Stops playback, releases the library's objects and clears the
-  /// callbacks. Harmless when repeated.
+  /// callbacks; from then on no call reaches the library. Harmless when
+  /// repeated.
   void dispose();
 
   /// Frames per second and native volume, 0 until playing.

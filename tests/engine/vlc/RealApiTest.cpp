@@ -1,38 +1,18 @@
 // Plays a tiny generated MP4 through the system's libvlc, with the video
 // callbacks instead of a window and a dummy audio output.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "FrameReceiver.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 #include "vlc/Api.h"
 #include "vlc/Uri.h"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
-
-namespace {
-
-// Runs a program found on PATH with exactly these arguments (no shell);
-// its exit status, or −1 when it could not be started.
-int runProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
 
 TEST(RealApi, PlaysAGeneratedVideoIntoFrameCallbacks) {
   // The space in the folder's name checks the URI encoding too.
@@ -40,11 +20,7 @@ TEST(RealApi, PlaysAGeneratedVideoIntoFrameCallbacks) {
   ASSERT_FALSE(dir.path().empty());
   // A "#" in the name checks that the location is a properly encoded URI.
   fs::path video = dir.path() / "clip #1.mp4";
-  int status = runProgram({"ffmpeg", "-hide_banner", "-loglevel", "error", "-y",
-                           "-f", "lavfi", "-i", "testsrc=size=64x48:rate=25",
-                           "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
-                           "-frames:v", "10", "-t", "0.4", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                           "-c:a", "aac", video.string()});
+  int status = testsupport::makeClip(video.string(), "64x48", 10);
   if (status == -1) GTEST_SKIP() << "ffmpeg cannot be started";
   ASSERT_EQ(status, 0) << "ffmpeg failed to make " << video;
 

@@ -1,0 +1,25 @@
+#include "StoryVideo.h"
+
+#include "Paths.h"
+#include "PlayStateStart.h"
+#include "flx/G.h"
+#include "flx/Tween.h"
+
+StoryVideo::StoryVideo(std::string path, vlc::Api& api) : path(std::move(path)), api_(api) {}
+
+void StoryVideo::create() {
+  flx::State::create();
+
+  video = std::make_shared<VideoHandler>(0, 0, api_);
+  video->playMP4(Paths::video(path), [this] { onDone(); }, false, true);
+  add(video);
+
+  skipHint = std::make_shared<flx::Sprite>(0, 0, Paths::image("space2skip"));
+  skipHint->y = flx::G::height() - skipHint->height;
+  add(skipHint);
+  flx::Tween::tween(skipHint, {{"alpha", 0}}, 2, {.startDelay = 1});
+}
+
+void StoryVideo::onDone() {
+  if (auto next = newPlayState()) flx::G::switchState(next);
+}
