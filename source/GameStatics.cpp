@@ -12,6 +12,7 @@
 #include "PlayerSettings.h"
 #include "StoryMenuState.h"
 #include "UIStateExt.h"
+#include "VictoryScreen.h"
 #include "config/CacheReload.h"
 #include "config/CacheSettings.h"
 #include "config/Config.h"
@@ -32,6 +33,7 @@ void initStatics(flx::Random& random) {
   PlayerSettings::player1 = nullptr;
   PlayState::resetStatics();
   UIStateExt::resetDefaults();
+  VictoryScreen::misses = 0;
 
   MainMenuState::changeBG = random.float_(0, 100) < 40;
   StoryMenuState::weekUnlocked.assign(14, true);

@@ -3,6 +3,7 @@
 #include "FollowLoopingMusic.h"
 #include "FreeplayState.h"
 #include "Paths.h"
+#include "QuorvelStoryMenu.h"
 #include "flx/Backdrop.h"
 #include "flx/Ease.h"
 #include "flx/Flicker.h"
@@ -25,7 +26,9 @@ QuorvelMenu::QuorvelMenu()
     : storyMode(std::make_shared<QuorvelMenuButton>(31, 20, "menu/storyMode", 360, 670, 0)),
       freeplay(std::make_shared<QuorvelMenuButton>(405, 20, "menu/freeplay", 360, 430, 1)),
       options(std::make_shared<QuorvelMenuButton>(405, 460, "menu/settings", 341, 230, 2)),
-      choices{{{"QuorvelStoryMenu", nullptr}, {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }}, {"ConfigMenu", nullptr}}},
+      choices{{{"QuorvelStoryMenu", [] { return std::make_shared<QuorvelStoryMenu>(); }},
+               {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }},
+               {"ConfigMenu", nullptr}}},
       buttons_{storyMode, freeplay, options} {}
 
 void QuorvelMenu::create() {
@@ -108,15 +111,7 @@ void QuorvelMenu::update(double elapsed) {
   }
 }
 
-void QuorvelMenu::showSelection() {
-  for (const auto& button : buttons_) {
-    if (button->ID == selected) {
-      button->select();
-    } else if (button->selected) {
-      button->deselect();
-    }
-  }
-}
+void QuorvelMenu::showSelection() { QuorvelMenuButton::selectOnly(buttons_, selected); }
 
 void QuorvelMenu::accept() {
   const Choice& choice = choices[static_cast<std::size_t>(selected)];

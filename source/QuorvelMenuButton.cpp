@@ -27,6 +27,16 @@ void QuorvelMenuButton::deselect(double time) {
   selected = false;
 }
 
+void QuorvelMenuButton::selectOnly(std::span<const std::shared_ptr<QuorvelMenuButton>> buttons, int id) {
+  for (const auto& button : buttons) {
+    if (button->ID == id) {
+      button->select();
+    } else if (button->selected) {
+      button->deselect();
+    }
+  }
+}
+
 void QuorvelMenuButton::scaleTo(double scale, double time) {
   if (tween) tween->cancel();
   tween = flx::Tween::tween(shared_from_this(), {{"scale.x", scale}, {"scale.y", scale}}, time,

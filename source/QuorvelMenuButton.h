@@ -4,6 +4,7 @@
 // size, deselecting shrinks it to deselScale, both about its origin.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "flx/Sprite.h"
@@ -27,6 +28,10 @@ class QuorvelMenuButton : public flx::Sprite {
   void select(double time = 0.6);
   /// Shows the deselected look and shrinks to deselScale over `time`.
   void deselect(double time = 0.6);
+
+  /// A menu's selection: selects the button whose ID is `id` (restarting
+  /// its growth) and deselects each other one that is selected.
+  static void selectOnly(std::span<const std::shared_ptr<QuorvelMenuButton>> buttons, int id);
 
  private:
   void scaleTo(double scale, double time);

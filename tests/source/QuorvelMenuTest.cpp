@@ -8,6 +8,7 @@
 
 #include "FreeplayState.h"
 #include "Paths.h"
+#include "QuorvelStoryMenu.h"
 #include "flx/Flicker.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
@@ -134,26 +135,17 @@ TEST_F(QuorvelMenuTest, TheMouseAndTheKeysShareTheSelection) {
 }
 
 TEST_F(QuorvelMenuTest, AScreenThatIsNotBuiltIsRefusedAndTheMenuStays) {
-  struct Case {
-    std::vector<int> keys;
-    const char* trace;
-  };
-  const Case cases[] = {{{}, "QuorvelStoryMenu is not built yet"},
-                        {{flx::Key::DOWN}, "ConfigMenu is not built yet"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.trace);
-    enterMenu();
-    if (!c.keys.empty()) press(c.keys);
-    h.clearTraces();
-    const int before = playingSounds();
-    press({flx::Key::ENTER});
-    EXPECT_TRUE(h.hasTrace(c.trace));
-    EXPECT_EQ(playingSounds(), before + 1);
-    EXPECT_FALSE(menu->transitioning);
-    EXPECT_TRUE(flx::G::mouseEvents().isRegistered(menu->storyMode));
-    h.stepFor(1.2);
-    EXPECT_EQ(flx::G::state(), menu);
-  }
+  enterMenu();
+  press({flx::Key::DOWN});
+  h.clearTraces();
+  const int before = playingSounds();
+  press({flx::Key::ENTER});
+  EXPECT_TRUE(h.hasTrace("ConfigMenu is not built yet"));
+  EXPECT_EQ(playingSounds(), before + 1);
+  EXPECT_FALSE(menu->transitioning);
+  EXPECT_TRUE(flx::G::mouseEvents().isRegistered(menu->storyMode));
+  h.stepFor(1.2);
+  EXPECT_EQ(flx::G::state(), menu);
 }
 
 TEST_F(QuorvelMenuTest, AChoiceFadesTheOthersFlickersItselfAndOpensItsScreenASecondLater) {
@@ -191,7 +183,12 @@ TEST_F(QuorvelMenuTest, AChoiceFadesTheOthersFlickersItselfAndOpensItsScreenASec
   }
 }
 
-TEST_F(QuorvelMenuTest, FreePlayOpensTheFreePlayMenu) {
+TEST_F(QuorvelMenuTest, StoryModeAndFreePlayOpenTheirMenus) {
+  enterMenu();
+  press({flx::Key::ENTER});
+  h.stepFor(1.1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<QuorvelStoryMenu>(flx::G::state()));
+
   enterMenu();
   press({flx::Key::RIGHT});
   press({flx::Key::ENTER});

@@ -21,7 +21,11 @@ namespace {
 
 class VideoHandlerTest : public MenuTest {
  protected:
-  ~VideoHandlerTest() override { api.setGate(true); }
+  // The videos are disposed while their library still exists.
+  ~VideoHandlerTest() override {
+    enter(std::make_shared<flx::State>());
+    api.setGate(true);
+  }
 
   /// A skippable video sprite in the running state, played through the fake.
   std::shared_ptr<VideoHandler> playVideo(vlc::FakeApi& through, bool skipable = true) {
@@ -164,9 +168,9 @@ TEST_F(StoryVideoTest, TheEndOrASkipStartsThePlayStateOnce) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
     api.setGate(!skip);
-    auto cutscene = enter(std::make_shared<StoryVideo>("week1cutscene", api));
-    api.waitUntilIdle();
     h.clearTraces();
+    enter(std::make_shared<StoryVideo>("week1cutscene", api));
+    api.waitUntilIdle();
     if (skip) tap(flx::Key::ENTER);
     h.step(3);
     int started = 0;
