@@ -47,8 +47,6 @@ QuorvelStoryMenu::QuorvelStoryMenu()
     : qzvWeek(std::make_shared<QuorvelMenuButton>(30, kWeekY, "menu/story/qzvWeek", kWeekWidth, kWeekHeight, 0)),
       mdmWeek(std::make_shared<QuorvelMenuButton>(320, kWeekY, "menu/story/mdmWeek", kWeekWidth, kWeekHeight, 1)) {}
 
-QuorvelStoryMenu::~QuorvelStoryMenu() { launchTimer_->cancel(); }
-
 bool QuorvelStoryMenu::thirdWeekUnlocked() {
   const rt::Value flag = flx::G::save().data.get("bastiWeekUnlocked");
   return flag.isBool() && flag.asBool();

@@ -30,9 +30,6 @@ class QuorvelStoryMenu : public MusicBeatState {
   /// Builds the first two week buttons (the third's image depends on the
   /// save, read in create).
   QuorvelStoryMenu();
-  ~QuorvelStoryMenu() override;
-  QuorvelStoryMenu(const QuorvelStoryMenu&) = delete;
-  QuorvelStoryMenu& operator=(const QuorvelStoryMenu&) = delete;
 
   std::shared_ptr<QuorvelMenuButton> qzvWeek;
   std::shared_ptr<QuorvelMenuButton> mdmWeek;
@@ -80,5 +77,5 @@ class QuorvelStoryMenu : public MusicBeatState {
   void launch(const std::shared_ptr<flx::State>& playState);
 
   std::array<std::shared_ptr<QuorvelMenuButton>, 3> buttons_;
-  std::shared_ptr<flx::Timer> launchTimer_ = std::make_shared<flx::Timer>();
+  std::shared_ptr<flx::Timer> launchTimer_ = std::make_shared<flx::Timer>(*this);
 };
