@@ -72,14 +72,11 @@ void QuorvelMenu::create() {
   add(options);
   flx::G::mouse().setVisible(true);
 
-  auto& mouseEvents = flx::G::mouseEvents();
-  for (const auto& button : buttons_) {
-    mouseEvents.add<QuorvelMenuButton>(
-        button, [this](QuorvelMenuButton& pressed) { onClick(pressed); }, nullptr,
-        [this](QuorvelMenuButton& hovered) { onHover(hovered); });
-  }
-  mouseEvents.add<flx::Sprite>(doodles, [this](flx::Sprite& pressed) { what(pressed); }, nullptr, nullptr, nullptr,
-                               false, true, false);
+  QuorvelMenuButton::listenToMouse(
+      buttons_, [this](QuorvelMenuButton& pressed) { onClick(pressed); },
+      [this](QuorvelMenuButton& hovered) { onHover(hovered); });
+  flx::G::mouseEvents().add<flx::Sprite>(doodles, [this](flx::Sprite& pressed) { what(pressed); }, nullptr,
+                                         nullptr, nullptr, false, true, false);
 
   add(doodles);
 }

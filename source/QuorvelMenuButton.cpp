@@ -2,6 +2,8 @@
 
 #include "Paths.h"
 #include "flx/Ease.h"
+#include "flx/G.h"
+#include "flx/MouseEventManager.h"
 #include "flx/VarTween.h"
 
 QuorvelMenuButton::QuorvelMenuButton(double x, double y, const std::string& key, int frameWidth, int frameHeight,
@@ -35,6 +37,12 @@ void QuorvelMenuButton::selectOnly(std::span<const std::shared_ptr<QuorvelMenuBu
       button->deselect();
     }
   }
+}
+
+void QuorvelMenuButton::listenToMouse(std::span<const std::shared_ptr<QuorvelMenuButton>> buttons,
+                                      const std::function<void(QuorvelMenuButton&)>& onClick,
+                                      const std::function<void(QuorvelMenuButton&)>& onHover) {
+  for (const auto& button : buttons) flx::G::mouseEvents().add<QuorvelMenuButton>(button, onClick, nullptr, onHover);
 }
 
 void QuorvelMenuButton::scaleTo(double scale, double time) {

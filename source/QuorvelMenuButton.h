@@ -2,6 +2,7 @@
 // A picture button of the main and story menus: a strip of two frames, the
 // selected look and the deselected look. Selecting grows it back to full
 // size, deselecting shrinks it to deselScale, both about its origin.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,6 +33,11 @@ class QuorvelMenuButton : public flx::Sprite {
   /// A menu's selection: selects the button whose ID is `id` (restarting
   /// its growth) and deselects each other one that is selected.
   static void selectOnly(std::span<const std::shared_ptr<QuorvelMenuButton>> buttons, int id);
+  /// A menu's mouse: a press on a button calls `onClick`, the pointer
+  /// entering one calls `onHover` (pixel-perfect, as the manager does).
+  static void listenToMouse(std::span<const std::shared_ptr<QuorvelMenuButton>> buttons,
+                            const std::function<void(QuorvelMenuButton&)>& onClick,
+                            const std::function<void(QuorvelMenuButton&)>& onHover);
 
  private:
   void scaleTo(double scale, double time);

@@ -117,12 +117,9 @@ void QuorvelStoryMenu::create() {
   add(difficultySelectors);
   flx::G::mouse().setVisible(true);
 
-  auto& mouseEvents = flx::G::mouseEvents();
-  for (const auto& button : buttons_) {
-    mouseEvents.add<QuorvelMenuButton>(
-        button, [this](QuorvelMenuButton& pressed) { onClick(pressed); }, nullptr,
-        [this](QuorvelMenuButton& hovered) { onHover(hovered); });
-  }
+  QuorvelMenuButton::listenToMouse(
+      buttons_, [this](QuorvelMenuButton& pressed) { onClick(pressed); },
+      [this](QuorvelMenuButton& hovered) { onHover(hovered); });
 }
 
 void QuorvelStoryMenu::update(double elapsed) {

@@ -37,6 +37,14 @@ class MenuTest : public GameTest {
     h.releaseFlxKey(key);
   }
 
+  /// Presses the keys together for one frame and lets them go in the next.
+  void press(const std::vector<int>& keys) {
+    for (int key : keys) h.pressFlxKey(key);
+    h.step();
+    for (int key : keys) h.releaseFlxKey(key);
+    h.step();
+  }
+
   /// Sounds of the engine's list that are playing now.
   static int playingSounds() {
     int count = 0;

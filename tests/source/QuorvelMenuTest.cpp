@@ -37,13 +37,6 @@ class QuorvelMenuTest : public MenuTest {
     h.step();  // the buttons' first shrink is over
     return menu;
   }
-  /// Presses the keys together for one frame and lets them go in the next.
-  void press(const std::vector<int>& keys) {
-    for (int key : keys) h.pressFlxKey(key);
-    h.step();
-    for (int key : keys) h.releaseFlxKey(key);
-    h.step();
-  }
   void pointAt(Spot spot) {
     h.moveMouse(spot.x, spot.y);
     h.step();

@@ -50,12 +50,6 @@ class QuorvelStoryMenuTest : public MenuTest {
     h.step();
     return menu;
   }
-  void press(const std::vector<int>& keys) {
-    for (int key : keys) h.pressFlxKey(key);
-    h.step();
-    for (int key : keys) h.releaseFlxKey(key);
-    h.step();
-  }
   void clickOn(Spot spot) {
     h.moveMouse(spot.x, spot.y);
     h.step();
