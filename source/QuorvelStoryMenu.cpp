@@ -3,7 +3,6 @@
 #include "Highscore.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "PlayStateStart.h"
 #include "QuorvelMenu.h"
 #include "Song.h"
 #include "StoryVideo.h"
@@ -199,19 +198,12 @@ void QuorvelStoryMenu::accept() {
   PlayState::returnLocation = "main";
   PlayState::campaignScore = 0;
 
-  // The first week's cutscene leads to the play state itself.
-  std::shared_ptr<flx::State> playState;
-  if (curWeek != 0) {
-    playState = newPlayState();
-    if (!playState) return;
-  }
-
   flx::G::mouse().setVisible(false);
   transitioning = true;
   flx::G::mouseEvents().removeAll();
   playSound("confirmMenu");
   closeShutters();
-  launchTimer_->start(0.7, [this, playState](flx::Timer&) { launch(playState); });
+  launchTimer_->start(0.7, [this](flx::Timer&) { launch(); });
 }
 
 void QuorvelStoryMenu::closeShutters() {
@@ -231,12 +223,12 @@ std::string QuorvelStoryMenu::firstWeekCutscene() {
   return placeholder ? "qzvPlaceholderCutscene" : "week1cutscene";
 }
 
-void QuorvelStoryMenu::launch(const std::shared_ptr<flx::State>& playState) {
+void QuorvelStoryMenu::launch() {
   if (flx::G::sound().music) flx::G::sound().music->stop();
   if (curWeek == 0) {
     switchState(std::make_shared<StoryVideo>(firstWeekCutscene(), *videoApi));
   } else {
-    switchState(playState);
+    switchState(std::make_shared<PlayState>());
   }
 }
 

@@ -74,7 +74,7 @@ class QuorvelStoryMenu : public MusicBeatState {
   void showSelection();
   void closeShutters();
   /// 0.7 s after a confirmation: into the cutscene or the play state.
-  void launch(const std::shared_ptr<flx::State>& playState);
+  void launch();
 
   std::array<std::shared_ptr<QuorvelMenuButton>, 3> buttons_;
   std::shared_ptr<flx::Timer> launchTimer_ = std::make_shared<flx::Timer>(*this);

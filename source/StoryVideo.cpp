@@ -1,7 +1,7 @@
 #include "StoryVideo.h"
 
 #include "Paths.h"
-#include "PlayStateStart.h"
+#include "PlayState.h"
 #include "flx/G.h"
 #include "flx/Tween.h"
 
@@ -20,6 +20,4 @@ void StoryVideo::create() {
   flx::Tween::tween(skipHint, {{"alpha", 0}}, 2, {.startDelay = 1});
 }
 
-void StoryVideo::onDone() {
-  if (auto next = newPlayState()) flx::G::switchState(next);
-}
+void StoryVideo::onDone() { flx::G::switchState(std::make_shared<PlayState>()); }

@@ -43,6 +43,9 @@ class QuorvelStoryMenuTest : public MenuTest {
     videos.setGate(true);
   }
 
+  // The cutscenes wait for the gate, so they stay on screen.
+  QuorvelStoryMenuTest() { videos.setGate(false); }
+
   std::shared_ptr<QuorvelStoryMenu> enterMenu() {
     menu = std::make_shared<QuorvelStoryMenu>();
     menu->videoApi = &videos;
@@ -210,9 +213,11 @@ TEST_F(QuorvelStoryMenuTest, ConfirmingAWeekSetsThePlayStatesStaticsFromItsFirst
     EXPECT_EQ(PlayState::returnLocation, "main");
     EXPECT_EQ(rt::writeJson(PlayState::SONG), chartText(c.chart, c.folder));
     EXPECT_EQ(menu->curWeek, c.week);
-    // The play state is not built: the later weeks stay in the menu.
-    EXPECT_EQ(traced("PlayState is not built yet"), c.week != 0);
-    EXPECT_EQ(menu->transitioning, c.week == 0);
+    EXPECT_TRUE(menu->transitioning);
+    // The later weeks start straight in the play state.
+    h.stepFor(0.7);
+    EXPECT_EQ(std::dynamic_pointer_cast<PlayState>(flx::G::state()) != nullptr, c.week != 0);
+    EXPECT_EQ(std::dynamic_pointer_cast<StoryVideo>(flx::G::state()) != nullptr, c.week == 0);
   }
   // The table is never handed out.
   PlayState::storyPlaylist.push_back("extra");
@@ -264,13 +269,10 @@ TEST_F(QuorvelStoryMenuTest, TheMouseHoversAndClicksWeeks) {
   EXPECT_EQ(playingSounds(), ++sounds);
   press({Key::RIGHT});
   expectSelection(2);
-  h.clearTraces();
   clickOn(kWeek[1]);
   EXPECT_EQ(menu->selected, 1);
-  EXPECT_TRUE(traced("PlayState is not built yet"));
-  clickOn(kWeek[0]);
   EXPECT_TRUE(menu->transitioning);
-  EXPECT_EQ(PlayState::storyWeek, 0);
+  EXPECT_EQ(PlayState::storyWeek, 1);
 }
 
 TEST_F(QuorvelStoryMenuTest, OnceLeavingKeysAndClicksDoNothing) {
@@ -310,9 +312,9 @@ TEST_F(QuorvelStoryMenuTest, AMissingChartIsTracedWithItsFileAndTheMenuStays) {
   EXPECT_FALSE(menu->transitioning);
   EXPECT_TRUE(PlayState::storyPlaylist.empty());
   press({Key::RIGHT});
-  h.clearTraces();
   press({Key::ENTER});
-  EXPECT_TRUE(traced("PlayState is not built yet"));
+  EXPECT_TRUE(menu->transitioning);
+  EXPECT_EQ(PlayState::storyWeek, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "Paths.h"
 #include "PlayState.h"
+#include "Song.h"
 #include "StoryVideo.h"
 #include "flx/DisplayList.h"
 #include "flx/G.h"
@@ -146,6 +147,7 @@ TEST_F(VideoHandlerTest, AVideoThatCannotPlayFinishesAtOnceWithATrace) {
 class StoryVideoTest : public VideoHandlerTest {};
 
 TEST_F(StoryVideoTest, PlaysTheKeysVideoUnderASkipHintThatFadesFromTheSecondToTheThirdSecond) {
+  api.setGate(false);
   auto cutscene = enter(std::make_shared<StoryVideo>("week1cutscene", api));
   api.waitUntilIdle();
   const std::string expected = "mediaNewLocation " + VideoHandler::checkFile(Paths::video("week1cutscene"));
@@ -164,20 +166,20 @@ TEST_F(StoryVideoTest, PlaysTheKeysVideoUnderASkipHintThatFadesFromTheSecondToTh
   EXPECT_DOUBLE_EQ(cutscene->skipHint->alpha(), 0);
 }
 
-TEST_F(StoryVideoTest, TheEndOrASkipStartsThePlayStateOnce) {
+TEST_F(StoryVideoTest, TheEndOrASkipStartsThePlayState) {
+  PlayState::isStoryMode = true;
+  PlayState::storyPlaylist = {"Popped", "Fizzed", "Glamour"};
+  PlayState::SONG = Song::loadFromJson("popped", "popped");
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
     api.setGate(!skip);
-    h.clearTraces();
-    enter(std::make_shared<StoryVideo>("week1cutscene", api));
+    auto cutscene = enter(std::make_shared<StoryVideo>("week1cutscene", api));
     api.waitUntilIdle();
     if (skip) tap(flx::Key::ENTER);
     h.step(3);
-    int started = 0;
-    for (const std::string& line : h.traces()) started += line.find("PlayState is not built yet") != std::string::npos;
-    EXPECT_EQ(started, 1);
-    h.step(3);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayState>(flx::G::state()));
     EXPECT_EQ(api.liveObjects(), 0);
+    EXPECT_FALSE(cutscene->video->exists);
   }
 }
 
