@@ -28,6 +28,8 @@ void Highscore::load() {
     TRACE("songScores in the save slot is a ", saved.typeName(), ", not a map of scores; ignored");
     return;
   }
+  // A score of another type counts as none.
+  for (const std::string& key : saved.keys()) saved.set(key, flx::Save::readField(saved, "songScores", key, 0));
   songScores = saved;
 }
 

@@ -1,5 +1,8 @@
 #include "config/Config.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "flx/Save.h"
@@ -35,6 +38,15 @@ const Default kDefaults[] = {
 
 void store(const char* key, rt::Value value) { flx::G::save().data.set(key, std::move(value)); }
 
+/// The saved setting (null when absent); its default, with a trace, when the
+/// save holds a value of another type. Every setting read has its row in
+/// kDefaults.
+rt::Value saved(std::string_view key) {
+  const Default* setting = std::find_if(std::begin(kDefaults), std::end(kDefaults),
+                                        [&](const Default& row) { return key == row.key; });
+  return flx::G::save().read(key, setting->value);
+}
+
 }  // namespace
 
 void Config::configCheck() {
@@ -45,19 +57,18 @@ void Config::configCheck() {
 }
 
 void Config::reload() {
-  const rt::Value& data = flx::G::save().data;
-  offset = data["offset"].asFloat();
-  accuracy = data["accuracy"].asString().value_or("");
-  healthMultiplier = data["healthMultiplier"].asFloat();
-  healthDrainMultiplier = data["healthDrainMultiplier"].asFloat();
-  comboType = data["comboType"].asInt();
-  downscroll = data["downscroll"].asBool();
-  noteGlow = data["noteGlow"].asBool();
-  ghostTapType = data["ghostTapType"].asInt();
-  noFpsCap = data["noFpsCap"].asBool();
-  flashingLights = data["flashingLights"].asBool();
-  controllerScheme = data["controllerScheme"].asInt();
-  bgDim = data["bgDim"].asInt();
+  offset = saved("offset").asFloat();
+  accuracy = saved("accuracy").asString().value_or("");
+  healthMultiplier = saved("healthMultiplier").asFloat();
+  healthDrainMultiplier = saved("healthDrainMultiplier").asFloat();
+  comboType = saved("comboType").asInt();
+  downscroll = saved("downscroll").asBool();
+  noteGlow = saved("noteGlow").asBool();
+  ghostTapType = saved("ghostTapType").asInt();
+  noFpsCap = saved("noFpsCap").asBool();
+  flashingLights = saved("flashingLights").asBool();
+  controllerScheme = saved("controllerScheme").asInt();
+  bgDim = saved("bgDim").asInt();
 }
 
 void Config::resetSettings() {

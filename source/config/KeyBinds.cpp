@@ -32,9 +32,13 @@ const Binding kBindings[] = {
 void KeyBinds::keyCheck() {
   const rt::Value& data = flx::G::save().data;
   for (const Binding& binding : kBindings) {
-    if (!data[binding.key].isNull()) continue;
-    data.set(binding.key, binding.defaultName);
-    TRACE(binding.missingTrace);
+    if (data[binding.key].isNull()) {
+      data.set(binding.key, binding.defaultName);
+      TRACE(binding.missingTrace);
+      continue;
+    }
+    // A name of another type would unbind the key: the default binds instead.
+    data.set(binding.key, flx::G::save().read(binding.key, binding.defaultName));
   }
 }
 

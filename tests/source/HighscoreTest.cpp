@@ -71,3 +71,14 @@ TEST_F(HighscoreTest, LoadSharesTheSlotsMapOrIgnoresOneThatIsNotAMap) {
     EXPECT_TRUE(data()["songScores"].isObject()) << "the next score replaces the bad value";
   }
 }
+
+TEST_F(HighscoreTest, AScoreOfAnotherTypeIsTracedAndCountsAsNone) {
+  data().set("songScores", rt::Value::object({{"Fizzed-hard", "lots"}, {"Popped", 5}}));
+  h.clearTraces();
+  Highscore::load();
+  EXPECT_TRUE(h.hasTrace("save value songScores \"Fizzed-hard\" is String")) << ::testing::PrintToString(h.traces());
+  EXPECT_EQ(Highscore::getScore("Fizzed", 2), 0);
+  EXPECT_EQ(Highscore::getScore("Popped", 1), 5);
+  Highscore::saveScore("Fizzed", 10, 2);
+  EXPECT_EQ(Highscore::getScore("Fizzed", 2), 10) << "any score beats none";
+}

@@ -53,6 +53,16 @@ class Save : public EngineService {
   /// names read as null.
   rt::Value data;
 
+  /// The value saved as `key` (null when nothing is saved there) when it has
+  /// the type of `fallback` (any number counts as a number); a value of
+  /// another type gives `fallback` and a trace naming the key (a hand-edited
+  /// save must not silently unbind a key).
+  rt::Value read(std::string_view key, const rt::Value& fallback) const;
+  /// The same for a field of a record kept in the save; `record` names it
+  /// in the trace.
+  static rt::Value readField(const rt::Value& values, std::string_view record, std::string_view key,
+                             const rt::Value& fallback);
+
  private:
   rt::Value load(const platform::SaveSlot& slot);
 

@@ -82,6 +82,19 @@ bool Save::close() {
   return flushed;
 }
 
+rt::Value Save::read(std::string_view key, const rt::Value& fallback) const {
+  return readField(data, "", key, fallback);
+}
+
+rt::Value Save::readField(const rt::Value& values, std::string_view record, std::string_view key,
+                          const rt::Value& fallback) {
+  rt::Value saved = values[key];
+  if (saved.isNull() || saved.type() == fallback.type() || (saved.isNumber() && fallback.isNumber())) return saved;
+  TRACE("save value ", record, record.empty() ? "" : " ", "\"", key, "\" is ", saved.typeName(), ", not ",
+        fallback.typeName(), "; ", fallback.toString(), " is used");
+  return fallback;
+}
+
 Save& G::save() { return engine().service<Save>(); }
 
 }  // namespace flx

@@ -106,6 +106,35 @@ TEST_F(SaveTest, WrongTypesReadWithTheDynamicConversions) {
   EXPECT_EQ(save.data["bgDim"].asInt(), 0);
 }
 
+TEST_F(SaveTest, ReadGivesTheDefaultWithATraceForAValueOfAnotherType) {
+  memory->slots[{"", "data"}] =
+      R"({"upBind": {}, "downBind": "S", "offset": 7, "speed": 2.5, "accuracy": 3, "downscroll": "yes", "gone": null})";
+  flx::Save save(memory);
+  save.bind("data");
+  struct Case {
+    const char* key;
+    Value fallback, expected;
+    bool traced;
+  } cases[] = {
+      {"upBind", "W", "W", true},           {"downBind", "W", "S", false},
+      {"offset", 0.0, 7, false},            {"speed", 1, 2.5, false},  // any number is a number
+      {"accuracy", "simple", "simple", true}, {"downscroll", false, false, true},
+      {"gone", "W", Value(), false},        {"absent", 1, Value(), false},  // nothing saved reads as nothing
+  };
+  for (const Case& c : cases) {
+    traces.clear();
+    const Value read = save.read(c.key, c.fallback);
+    EXPECT_TRUE(read == c.expected) << c.key << " read as " << read.toString();
+    EXPECT_EQ(read.type(), c.expected.type()) << c.key;
+    EXPECT_EQ(traces.has({"save value \"", c.key, "\" is "}), c.traced) << ::testing::PrintToString(traces.lines());
+  }
+  EXPECT_TRUE(save.data["upBind"].isObject()) << "reading changes nothing saved";
+  traces.clear();
+  save.read("downscroll", false);
+  EXPECT_TRUE(traces.has({"save value \"downscroll\" is String, not Bool; false is used"}))
+      << ::testing::PrintToString(traces.lines());
+}
+
 TEST_F(SaveTest, AnUnreadableSlotIsKeptAsideAndStartsEmpty) {
   for (const char* text : {"{\"offset\": ", "[1, 2]", "", "\"text\""}) {
     SCOPED_TRACE(text);

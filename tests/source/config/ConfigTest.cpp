@@ -142,6 +142,31 @@ TEST_F(ConfigTest, ReloadConvertsNumbersAndReadsAbsentValuesAsNothing) {
   EXPECT_EQ(Config::healthMultiplier, 0);
 }
 
+TEST_F(ConfigTest, AValueOfAnotherTypeIsTracedAndTheDefaultKept) {
+  data().set("upBind", rt::Value::object());
+  data().set("killBind", 5);
+  data().set("accuracy", rt::Value::object());
+  data().set("downscroll", "yes");
+  data().set("offset", 12);  // a number for a number is fine
+  h.clearTraces();
+  KeyBinds::keyCheck();
+  Config::configCheck();
+  Config::reload();
+  EXPECT_EQ(data()["upBind"], rt::Value("W"));
+  EXPECT_EQ(data()["killBind"], rt::Value("R"));
+  EXPECT_EQ(Config::accuracy, "simple");
+  EXPECT_FALSE(Config::downscroll);
+  EXPECT_EQ(Config::offset, 12);
+  for (const char* key : {"upBind", "killBind", "accuracy", "downscroll"}) {
+    EXPECT_TRUE(h.hasTrace(std::string("save value \"") + key + "\" is ")) << key;
+  }
+  EXPECT_FALSE(h.hasTrace("save value \"offset\""));
+  PlayerSettings::init();
+  EXPECT_EQ(PlayerSettings::player1->controls->getInputsFor(Control::UP, Device::Keys),
+            (std::vector<int>{flx::Key::W, flx::Key::UP}))
+      << "the key stays bound";
+}
+
 TEST_F(ConfigTest, ResetBindsRestoresTheDefaultsAndRebuildsPlayerOnesKeys) {
   KeyBinds::keyCheck();
   data().set("upBind", "I");
