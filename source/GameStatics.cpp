@@ -13,6 +13,7 @@
 #include "StoryMenuState.h"
 #include "UIStateExt.h"
 #include "VictoryScreen.h"
+#include "config/AutoOffsetState.h"
 #include "config/CacheReload.h"
 #include "config/CacheSettings.h"
 #include "config/Config.h"
@@ -41,4 +42,5 @@ void initStatics(flx::Random& random) {
   config::ConfigMenu::startSong = true;
   config::CacheSettings::resetStatics();
   config::CacheReload::resetStatics();
+  config::AutoOffsetState::resetStatics();
 }

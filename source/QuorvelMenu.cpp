@@ -4,6 +4,7 @@
 #include "FreeplayState.h"
 #include "Paths.h"
 #include "QuorvelStoryMenu.h"
+#include "config/ConfigMenu.h"
 #include "flx/Backdrop.h"
 #include "flx/Ease.h"
 #include "flx/Flicker.h"
@@ -28,7 +29,7 @@ QuorvelMenu::QuorvelMenu()
       options(std::make_shared<QuorvelMenuButton>(405, 460, "menu/settings", 341, 230, 2)),
       choices{{{"QuorvelStoryMenu", [] { return std::make_shared<QuorvelStoryMenu>(); }},
                {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }},
-               {"ConfigMenu", nullptr}}},
+               {"ConfigMenu", [] { return std::make_shared<config::ConfigMenu>(); }}}},
       buttons_{storyMode, freeplay, options} {}
 
 void QuorvelMenu::create() {

@@ -3,6 +3,7 @@
 #include "GPUBitmap.h"
 #include "ImageCache.h"
 #include "Paths.h"
+#include "config/ConfigMenu.h"
 #include "flx/BitmapFrontEnd.h"
 #include "flx/G.h"
 #include "flx/Save.h"
@@ -19,7 +20,7 @@ void releaseUnused() { flx::G::bitmap().clearUnused(); }
 
 }  // namespace
 
-CacheReload::CacheReload(std::shared_ptr<flx::State> nextState) : nextState(std::move(nextState)) {}
+CacheReload::CacheReload() : nextState(std::make_shared<ConfigMenu>()) {}
 
 void CacheReload::create() {
   const rt::Value& data = flx::G::save().data;

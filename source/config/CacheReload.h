@@ -17,8 +17,8 @@ class CacheReload : public flx::State {
   static inline bool doMusic = true;
   static inline bool doGraphics = true;
 
-  /// `nextState`: the fresh settings menu to go on to once done.
-  explicit CacheReload(std::shared_ptr<flx::State> nextState);
+  /// Makes the fresh settings menu it goes on to once done.
+  CacheReload();
 
   std::shared_ptr<flx::State> nextState;
 

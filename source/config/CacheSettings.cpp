@@ -1,16 +1,15 @@
 #include "config/CacheSettings.h"
 
-#include "MainMenuState.h"
 #include "Paths.h"
 #include "config/CacheReload.h"
 #include "config/ConfigMenu.h"
+#include "config/OptionsLook.h"
 #include "flx/Color.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/Keyboard.h"
 #include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
-#include "flx/Sprite.h"
 #include "flx/TextFormat.h"
 #include "transition/data/WeirdBounceIn.h"
 #include "transition/data/WeirdBounceOut.h"
@@ -23,47 +22,30 @@ const std::array<std::string_view, 3> kSaveKeys{"musicPreload2", "charPreload2",
 
 void playSound(std::string_view key) { flx::G::sound().play(Paths::sound(key)); }
 
-std::shared_ptr<flx::Text> makeText(double x, double y, double fieldWidth, const std::string& text, int size,
-                                    const std::string& font, flx::TextAlign alignment) {
-  auto made = std::make_shared<flx::Text>(x, y, fieldWidth, text, size);
-  made->scrollFactor = {0, 0};
-  made->setFormat(font, size, flx::Color::WHITE, alignment, flx::TextBorderStyle::OUTLINE, flx::Color::BLACK);
-  return made;
-}
-
 }  // namespace
 
 void CacheSettings::create() {
   const std::string font = noFunMode ? "VCR OSD Mono" : Paths::font("Grooval-Bold", "otf");
   const flx::Color tint(noFunMode ? 0xFF303030 : 0xFF9766BE);
 
-  const bool desat2 = MainMenuState::changeBG;
-  const std::string backgroundPath = Paths::file(desat2 ? "menuDesat2" : "menuDesat", "images", "png");
-  auto background = std::make_shared<flx::Sprite>(-80, 0, Paths::cachedImage(backgroundPath));
-  background->scrollFactor = {0, 0};
-  background->setGraphicSize(static_cast<int>(background->width * (desat2 ? 2.1 : 1.18)));
-  background->updateHitbox();
-  background->screenCenter();
-  background->antialiasing = true;
-  background->color = tint;
-  add(background);
+  add(makeDesatBackground(tint));
 
-  keyTextDisplay = makeText(0, 0, 1280, "", 72, font, flx::TextAlign::CENTER);
+  keyTextDisplay = makeFixedText(0, 0, 1280, "", 72, font, flx::TextAlign::CENTER);
   keyTextDisplay->setBorderSize(3);
   keyTextDisplay->setBorderQuality(1);
   add(keyTextDisplay);
 
-  warning = makeText(0, 540, 1280,
-                     "WARNING!\nEnabling this will load a large amount of graphics data to VRAM.\nIf you don't "
-                     "have a decent GPU it might be best to leave this disabled.",
-                     32, Paths::font("vcr"), flx::TextAlign::CENTER);
+  warning = makeFixedText(0, 540, 1280,
+                          "WARNING!\nEnabling this will load a large amount of graphics data to VRAM.\nIf you "
+                          "don't have a decent GPU it might be best to leave this disabled.",
+                          32, Paths::font("vcr"), flx::TextAlign::CENTER);
   warning->setBorderSize(3);
   warning->setBorderQuality(1);
   warning->screenCenter(flx::Axes::X);
   warning->visible = false;
   add(warning);
 
-  add(makeText(5, flx::G::height() - 21, 0, "ESCAPE - Back to Menu", 16, "VCR OSD Mono", flx::TextAlign::LEFT));
+  add(makeFixedText(5, flx::G::height() - 21, 0, "ESCAPE - Back to Menu", 16, "VCR OSD Mono", flx::TextAlign::LEFT));
 
   const rt::Value& data = flx::G::save().data;
   bool anyAbsent = false;
@@ -147,7 +129,7 @@ void CacheSettings::quit() {
   if (settings != startingSettings && !noFunMode) {
     CacheReload::doMusic = settings[0] != startingSettings[0];
     CacheReload::doGraphics = settings[1] != startingSettings[1] || settings[2] != startingSettings[2];
-    returnLoc = std::make_shared<CacheReload>(returnLoc);
+    returnLoc = std::make_shared<CacheReload>();
   }
 
   ConfigMenu::startSong = noFunMode;

@@ -10,8 +10,12 @@
 #include "FreeplayState.h"
 #include "QuorvelMenu.h"
 #include "Startup.h"
+#include "config/AutoOffsetState.h"
 #include "config/CacheReload.h"
 #include "config/CacheSettings.h"
+#include "config/ConfigMenu.h"
+#include "config/KeyBindMenu.h"
+#include "config/KeyBindMenuController.h"
 #include "source/GameTest.h"
 #include "support/TempDir.h"
 #include "title/TitleScreen.h"
@@ -50,7 +54,11 @@ TEST_F(GameStateNameTest, EachScreenIsNamedAfterItsClass) {
   const std::pair<std::shared_ptr<flx::State>, std::string_view> cases[] = {
       {std::make_shared<Startup>(), "Startup"},
       {std::make_shared<config::CacheSettings>(), "config::CacheSettings"},
-      {std::make_shared<config::CacheReload>(nullptr), "config::CacheReload"},
+      {std::make_shared<config::CacheReload>(), "config::CacheReload"},
+      {std::make_shared<config::ConfigMenu>(), "config::ConfigMenu"},
+      {std::make_shared<config::AutoOffsetState>(), "config::AutoOffsetState"},
+      {std::make_shared<config::KeyBindMenu>(), "config::KeyBindMenu"},
+      {std::make_shared<config::KeyBindMenuController>(), "config::KeyBindMenuController"},
       {std::make_shared<title::TitleScreen>(), "title::TitleScreen"},
       {std::make_shared<QuorvelMenu>(), "QuorvelMenu"},
       {std::make_shared<FreeplayState>(), "FreeplayState"},

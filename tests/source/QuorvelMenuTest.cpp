@@ -9,6 +9,7 @@
 #include "FreeplayState.h"
 #include "Paths.h"
 #include "QuorvelStoryMenu.h"
+#include "config/ConfigMenu.h"
 #include "flx/Flicker.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
@@ -127,20 +128,6 @@ TEST_F(QuorvelMenuTest, TheMouseAndTheKeysShareTheSelection) {
   expectSelection(1);
 }
 
-TEST_F(QuorvelMenuTest, AScreenThatIsNotBuiltIsRefusedAndTheMenuStays) {
-  enterMenu();
-  press({flx::Key::DOWN});
-  h.clearTraces();
-  const int before = playingSounds();
-  press({flx::Key::ENTER});
-  EXPECT_TRUE(h.hasTrace("ConfigMenu is not built yet"));
-  EXPECT_EQ(playingSounds(), before + 1);
-  EXPECT_FALSE(menu->transitioning);
-  EXPECT_TRUE(flx::G::mouseEvents().isRegistered(menu->storyMode));
-  h.stepFor(1.2);
-  EXPECT_EQ(flx::G::state(), menu);
-}
-
 TEST_F(QuorvelMenuTest, AChoiceFadesTheOthersFlickersItselfAndOpensItsScreenASecondLater) {
   struct Case {
     int button;
@@ -176,7 +163,7 @@ TEST_F(QuorvelMenuTest, AChoiceFadesTheOthersFlickersItselfAndOpensItsScreenASec
   }
 }
 
-TEST_F(QuorvelMenuTest, StoryModeAndFreePlayOpenTheirMenus) {
+TEST_F(QuorvelMenuTest, EachChoiceOpensItsMenu) {
   enterMenu();
   press({flx::Key::ENTER});
   h.stepFor(1.1);
@@ -187,6 +174,12 @@ TEST_F(QuorvelMenuTest, StoryModeAndFreePlayOpenTheirMenus) {
   press({flx::Key::ENTER});
   h.stepFor(1.1);
   EXPECT_TRUE(std::dynamic_pointer_cast<FreeplayState>(flx::G::state()));
+
+  enterMenu();
+  press({flx::Key::DOWN});
+  press({flx::Key::ENTER});
+  h.stepFor(1.1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<config::ConfigMenu>(flx::G::state()));
 }
 
 TEST_F(QuorvelMenuTest, OnceLeavingKeysAndClicksDoNothingButHoverStillMoves) {

@@ -9,6 +9,7 @@
 #include "GPUBitmap.h"
 #include "ImageCache.h"
 #include "Startup.h"
+#include "config/ConfigMenu.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Assets.h"
 
@@ -24,8 +25,10 @@ class CacheReloadTest : public FrontEndTest {
     CacheReload::doGraphics = doGraphics;
     start(
         [this] {
-          menu = std::make_shared<SettingsMenuStandIn>();
-          return reload = std::make_shared<CacheReload>(menu);
+          reload = std::make_shared<CacheReload>();
+          madeSettingsMenu = dynamic_cast<ConfigMenu*>(reload->nextState.get()) != nullptr;
+          reload->nextState = menu = std::make_shared<SettingsMenuStandIn>();
+          return reload;
         },
         savedData);
     flx::G::save().bind("data");
@@ -37,6 +40,8 @@ class CacheReloadTest : public FrontEndTest {
 
   std::shared_ptr<CacheReload> reload;
   std::shared_ptr<flx::State> menu;
+  /// Whether the reload made a settings menu to go on to.
+  bool madeSettingsMenu = false;
 };
 
 TEST_F(CacheReloadTest, GraphicsTurnedOnDropsEveryImageAndCachesBothListsAgain) {
@@ -70,6 +75,7 @@ TEST_F(CacheReloadTest, MusicTurnedOffDropsTheSongsAndLeavesInItsFirstFrame) {
   ImageCache::add("assets/images/titleBG.png");
   startReload(true, false, R"({"musicPreload2": false, "charPreload2": true, "graphicsPreload2": true})");
   harness->step(2);
+  EXPECT_TRUE(madeSettingsMenu);
   EXPECT_TRUE(inMenu());
   EXPECT_FALSE(sounds().has("assets/music/Popped_Inst.ogg"));
   EXPECT_TRUE(sounds().has("assets/sounds/scrollMenu.ogg"));

@@ -97,7 +97,7 @@ TEST_F(CacheSettingsTest, WhereLeavingLeads) {
     auto* reload = stateAs<CacheReload>();
     EXPECT_EQ(reload != nullptr, c.reloads);
     if (reload) {
-      EXPECT_EQ(reload->nextState, opener);
+      EXPECT_NE(dynamic_cast<ConfigMenu*>(reload->nextState.get()), nullptr);
     } else {
       EXPECT_EQ(harness->engine().state(), opener);
     }

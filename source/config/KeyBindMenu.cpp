@@ -1,0 +1,83 @@
+#include "config/KeyBindMenu.h"
+
+#include "PlayerSettings.h"
+#include "flx/G.h"
+#include "flx/GamepadInputID.h"
+#include "flx/GamepadManager.h"
+#include "flx/KeyCode.h"
+#include "flx/Keyboard.h"
+#include "flx/Save.h"
+#include "rt/Trace.h"
+
+namespace config {
+
+KeyBindMenu::KeyBindMenu()
+    : BindMenu({"A", "S", "W", "D", "R"}, {"ESCAPE", "ENTER", "BACKSPACE", "SPACE"},
+               {"leftBind", "downBind", "upBind", "rightBind", "killBind"}) {}
+
+void KeyBindMenu::update(double elapsed) {
+  const flx::Keyboard& pressed = flx::G::keys();
+  if (state == "select") {
+    if (controls().UP_P()) {
+      playSound("scrollMenu");
+      changeItem(-1);
+    }
+    if (controls().DOWN_P()) {
+      playSound("scrollMenu");
+      changeItem(1);
+    }
+    if (pressed.justPressed(flx::Key::ENTER)) {
+      playSound("scrollMenu");
+      state = "input";
+    } else if (pressed.justPressed(flx::Key::ESCAPE) || flx::G::gamepads().anyJustPressed(flx::GamepadInputID::ANY)) {
+      playSound("cancelMenu");
+      quit();
+    } else if (pressed.justPressed(flx::Key::BACKSPACE)) {
+      playSound("cancelMenu");
+      reset();
+    }
+  } else if (state == "input") {
+    beginInput();
+  } else if (state == "waiting") {
+    if (pressed.justPressed(flx::Key::ESCAPE)) {
+      restoreTempKey();
+      state = "select";
+      playSound("cancelMenu");
+    } else if (pressed.justPressed(flx::Key::ENTER)) {
+      addKey(defaultKeys[static_cast<std::size_t>(curSelected)]);
+      save();
+      state = "select";
+    } else if (pressed.justPressed(flx::Key::ANY)) {
+      addKey(flx::Key::toString(pressed.getIsDown().front()));
+      save();
+      state = "select";
+    }
+  } else if (state != "exiting") {
+    state = "select";
+  }
+
+  if (pressed.justPressed(flx::Key::ANY)) textUpdate();
+
+  MusicBeatState::update(elapsed);
+}
+
+void KeyBindMenu::addKey(const std::string& r) {
+  std::vector<std::string> refused = refusedNames();
+  // A key the keyboard has no name for could never be bound back.
+  if (flx::Key::fromString(r) == flx::Key::NONE) refused.push_back(r);
+  TRACE("refused: ", listText(refused));
+  bindOrRefuse(r, refused);
+}
+
+void KeyBindMenu::save() {
+  const rt::Value& data = flx::G::save().data;
+  data.set("upBind", keys[2]);
+  data.set("downBind", keys[1]);
+  data.set("leftBind", keys[0]);
+  data.set("rightBind", keys[3]);
+  data.set("killBind", keys[4]);
+  flx::G::save().flush();
+  PlayerSettings::player1Controls().loadKeyBinds();
+}
+
+}  // namespace config
