@@ -118,17 +118,18 @@ void AutoOffsetState::buildSpeaker() {
 void AutoOffsetState::startSong() {
   const std::string song = Paths::music("offsetSong" + suffix());
   flx::Sound& music = flx::G::sound().playMusic(song, 1, false);
-  // The music outlives the screen; its end reaches the screen only while
-  // the screen lives.
-  music.onComplete = [screen = weak_from_this()] {
-    if (auto alive = std::static_pointer_cast<AutoOffsetState>(screen.lock())) alive->exit();
-  };
   started = true;
-
-  if (!music.playing()) {
+  // A missing song plays as silence of no length.
+  if (music.length() <= 0) {
     songMissing_ = true;
     canExit = true;
     TRACE("config::AutoOffsetState: the calibration song ", song, " cannot be played; ESCAPE or ENTER leaves");
+  } else {
+    // The music outlives the screen; its end reaches the screen only while
+    // the screen lives.
+    music.onComplete = [screen = weak_from_this()] {
+      if (auto alive = std::static_pointer_cast<AutoOffsetState>(screen.lock())) alive->exit();
+    };
   }
 
   double delay = 0;

@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "config/CacheReload.h"
 #include "config/ConfigMenu.h"
+#include "config/MenuSelection.h"
 #include "config/OptionsLook.h"
 #include "flx/Color.h"
 #include "flx/G.h"
@@ -67,14 +68,7 @@ void CacheSettings::create() {
 
 void CacheSettings::update(double elapsed) {
   if (state == "select") {
-    if (controls().UP_P()) {
-      playSound("scrollMenu");
-      changeItem(-1);
-    }
-    if (controls().DOWN_P()) {
-      playSound("scrollMenu");
-      changeItem(1);
-    }
+    moveSelection(controls(), [this](int amount) { changeItem(amount); });
     if (controls().ACCEPT() || controls().LEFT_P() || controls().RIGHT_P()) {
       playSound("scrollMenu");
       settings[static_cast<std::size_t>(curSelected)] = !settings[static_cast<std::size_t>(curSelected)];

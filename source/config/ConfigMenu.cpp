@@ -7,6 +7,7 @@
 #include "config/Config.h"
 #include "config/KeyBindMenu.h"
 #include "config/KeyBindMenuController.h"
+#include "config/MenuSelection.h"
 #include "config/OptionsLook.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
@@ -176,14 +177,7 @@ void ConfigMenu::update(double elapsed) {
 void ConfigMenu::handleRows() {
   const flx::Keyboard& keys = flx::G::keys();
   if (!keys.pressed(flx::Key::TAB)) {
-    if (controls().UP_P()) {
-      playSound("scrollMenu");
-      changeItem(-1);
-    }
-    if (controls().DOWN_P()) {
-      playSound("scrollMenu");
-      changeItem(1);
-    }
+    moveSelection(controls(), [this](int amount) { changeItem(amount); });
     handleSelectedRow();
   } else if (keys.justPressed(flx::Key::ANY)) {
     collectTabKey();

@@ -1,6 +1,7 @@
 #include "config/KeyBindMenu.h"
 
 #include "PlayerSettings.h"
+#include "config/MenuSelection.h"
 #include "flx/G.h"
 #include "flx/GamepadInputID.h"
 #include "flx/GamepadManager.h"
@@ -18,14 +19,7 @@ KeyBindMenu::KeyBindMenu()
 void KeyBindMenu::update(double elapsed) {
   const flx::Keyboard& pressed = flx::G::keys();
   if (state == "select") {
-    if (controls().UP_P()) {
-      playSound("scrollMenu");
-      changeItem(-1);
-    }
-    if (controls().DOWN_P()) {
-      playSound("scrollMenu");
-      changeItem(1);
-    }
+    moveSelection(controls(), [this](int amount) { changeItem(amount); });
     if (pressed.justPressed(flx::Key::ENTER)) {
       playSound("scrollMenu");
       state = "input";

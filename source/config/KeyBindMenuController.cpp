@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/MenuSelection.h"
 #include "flx/G.h"
 #include "flx/GamepadInputID.h"
 #include "flx/GamepadManager.h"
@@ -39,14 +40,7 @@ std::optional<std::string> KeyBindMenuController::pressedButtonName() {
 void KeyBindMenuController::update(double elapsed) {
   const bool allowedPress = allowedJustPressed();
   if (state == "select") {
-    if (controls().UP_P()) {
-      playSound("scrollMenu");
-      changeItem(-1);
-    }
-    if (controls().DOWN_P()) {
-      playSound("scrollMenu");
-      changeItem(1);
-    }
+    moveSelection(controls(), [this](int amount) { changeItem(amount); });
     if (controls().ACCEPT()) {
       playSound("scrollMenu");
       state = "input";

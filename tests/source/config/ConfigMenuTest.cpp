@@ -95,7 +95,7 @@ TEST_F(ConfigMenuTest, EachRowChangesItsSettingWithItsWrapAndLeavingStoresIt) {
     EXPECT_EQ(menu->getSetting(c.row), c.shown);
     EXPECT_NE(menu->configText->text().find(menu->settingText[static_cast<std::size_t>(c.row)] + c.shown),
               std::string::npos);
-    leave();
+    press(Key::ESCAPE);  // writes at once; the out-transition need not end
     EXPECT_EQ(flushedData().get(c.key), c.stored);
     EXPECT_EQ(data().get(c.key), c.stored);
   }
