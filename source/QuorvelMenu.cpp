@@ -27,9 +27,8 @@ QuorvelMenu::QuorvelMenu()
     : storyMode(std::make_shared<QuorvelMenuButton>(31, 20, "menu/storyMode", 360, 670, 0)),
       freeplay(std::make_shared<QuorvelMenuButton>(405, 20, "menu/freeplay", 360, 430, 1)),
       options(std::make_shared<QuorvelMenuButton>(405, 460, "menu/settings", 341, 230, 2)),
-      choices{{{"QuorvelStoryMenu", [] { return std::make_shared<QuorvelStoryMenu>(); }},
-               {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }},
-               {"ConfigMenu", [] { return std::make_shared<config::ConfigMenu>(); }}}},
+      choices{[] { return std::make_shared<QuorvelStoryMenu>(); }, [] { return std::make_shared<FreeplayState>(); },
+              [] { return std::make_shared<config::ConfigMenu>(); }},
       buttons_{storyMode, freeplay, options} {}
 
 void QuorvelMenu::create() {
@@ -113,12 +112,6 @@ void QuorvelMenu::showSelection() { QuorvelMenuButton::selectOnly(buttons_, sele
 
 void QuorvelMenu::accept() {
   const Choice& choice = choices[static_cast<std::size_t>(selected)];
-  if (!choice.make) {
-    playSound("cancelMenu");
-    TRACE(choice.screen, " is not built yet");
-    return;
-  }
-
   flx::G::mouse().setVisible(false);
   transitioning = true;
   playSound("confirmMenu");
@@ -129,7 +122,7 @@ void QuorvelMenu::accept() {
   for (const auto& button : buttons_) {
     if (button->ID == selected) {
       flx::Flicker::flicker(button, 1.0, 0.06, false, false,
-                            [this, make = choice.make](flx::Flicker&) { switchState(make()); }, this);
+                            [this, make = choice](flx::Flicker&) { switchState(make()); }, this);
     } else {
       flx::Tween::tween(button, {{"alpha", 0}}, 0.4, {.ease = flx::Ease::quadOut});
     }

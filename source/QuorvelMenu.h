@@ -15,14 +15,8 @@
 
 class QuorvelMenu : public MusicBeatState {
  public:
-  /// A screen a button leads to.
-  struct Choice {
-    /// Its class name, for the trace when it cannot be opened.
-    std::string screen;
-    /// Makes it; empty while that screen is not built, which refuses the
-    /// choice.
-    std::function<std::shared_ptr<flx::State>()> make;
-  };
+  /// Makes the screen a button leads to.
+  using Choice = std::function<std::shared_ptr<flx::State>()>;
 
   /// Builds the three buttons (their images load here, before create).
   QuorvelMenu();

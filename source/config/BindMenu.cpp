@@ -31,9 +31,9 @@ std::string listText(const std::vector<std::string>& names) {
 BindMenu::BindMenu(std::vector<std::string> defaultKeys, std::vector<std::string> blacklist,
                    const std::vector<std::string>& saveKeys)
     : defaultKeys(std::move(defaultKeys)), blacklist(std::move(blacklist)) {
-  const rt::Value& data = flx::G::save().data;
   for (std::size_t i = 0; i < saveKeys.size(); ++i) {
-    keys.push_back(data.get(saveKeys[i]).asString().value_or(this->defaultKeys[i]));
+    const std::string& fallback = this->defaultKeys[i];
+    keys.push_back(flx::G::save().read(saveKeys[i], fallback).asString().value_or(fallback));
   }
 }
 

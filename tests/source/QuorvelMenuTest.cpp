@@ -51,7 +51,7 @@ class QuorvelMenuTest : public MenuTest {
   /// Lets `menu`'s choice i open a plain state, counting how often it is made.
   std::shared_ptr<flx::State> build(int i) {
     auto next = std::make_shared<flx::State>();
-    menu->choices[static_cast<std::size_t>(i)].make = [this, next] {
+    menu->choices[static_cast<std::size_t>(i)] = [this, next] {
       ++made;
       return next;
     };

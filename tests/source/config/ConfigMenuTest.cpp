@@ -416,13 +416,14 @@ TEST_F(ConfigMenuTest, TheMenuMusicStartsUnlessASubScreenKeptItPlaying) {
 
 TEST_F(ConfigMenuTest, DamagedSettingsAreShownAndStoredInRange) {
   data().set("offset", "soon");
-  data().set("accuracy", 5);
+  data().set("accuracy", "fancy");
   data().set("healthMultiplier", 1e300);
   data().set("healthDrainMultiplier", -4.0);
   data().set("comboType", 7);
   data().set("downscroll", rt::Value::object());
   data().set("ghostTapType", -1);
-  data().set("controllerScheme", "ALT 1");
+  data().set("controllerScheme", 9);
+  data().set("noteGlow", "ALT 1");
   data().set("bgDim", 11);
   open();
   for (int row = 0; row < ConfigMenu::rowCount; ++row) {

@@ -218,14 +218,16 @@ TEST_F(KeyBindMenuTest, AKeyWithoutANameIsRefused) {
   EXPECT_TRUE(warningShown(*menu));
 }
 
-TEST_F(KeyBindMenuTest, DamagedSavedBindsAreShownAsTheyAre) {
+TEST_F(KeyBindMenuTest, DamagedSavedBindsReadAsTheirDefaults) {
   data().set("leftBind", 5);
   data().set("downBind", rt::Value());
+  data().set("upBind", "NOKEY");
   open();
-  EXPECT_EQ(menu->keys[0], "5");
-  EXPECT_EQ(menu->keys[1], "S") << "a missing bind reads as its default";
+  EXPECT_EQ(menu->keys[0], "A");
+  EXPECT_EQ(menu->keys[1], "S");
+  EXPECT_EQ(menu->keys[2], "NOKEY") << "shown as saved; binding it again is refused";
   press(Key::ESCAPE);
-  EXPECT_EQ(flushedData().get("leftBind"), "5");
+  EXPECT_EQ(flushedData().get("leftBind"), "A");
 }
 
 TEST_F(KeyBindMenuTest, KeysAreIgnoredOnceLeaving) {
