@@ -127,7 +127,9 @@ void ConfigMenu::create() {
   title->screenCenter(flx::Axes::X);
   add(title);
 
-  configText = makeFixedText(0, 175, 1280, "", 42, Paths::font("Grooval-Bold", "otf"), flx::TextAlign::CENTER);
+  // The list font's lines are 1.12 em: at 29 px the fourteen rows end above
+  // the description (at 42 px the last four would fall off the screen).
+  configText = makeFixedText(0, 175, 1280, "", 29, Paths::font("Grooval-Bold", "otf"), flx::TextAlign::CENTER);
   configText->setBorderSize(3);
   configText->antialiasing = true;
   configText->setBorderQuality(1);
