@@ -13,11 +13,13 @@
 #include "DialogueBox.h"
 #include "FreeplayState.h"
 #include "Highscore.h"
+#include "Main.h"
 #include "Song.h"
 #include "config/Config.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/SoundFrontEnd.h"
+#include "rt/Error.h"
 #include "rt/Value.h"
 #include "source/MenuTest.h"
 
@@ -370,6 +372,61 @@ TEST_F(PlayStateTest, TheSongsEndSavesTheScoreAndReturnsToFreePlay) {
   EXPECT_FALSE(flx::G::sound().music->onComplete);
   h.step();
   EXPECT_TRUE(std::dynamic_pointer_cast<FreeplayState>(flx::G::state()));
+}
+
+// The judging inside the real frame: SHIFT + TAB hands the player's side to
+// autoplay, which hits each note at most 16.67 ms early, so every head is
+// "sick" and the score is 350 a head; the frame keeps health at 2 at most.
+TEST_F(PlayStateTest, AutoplayPlaysEveryNoteSickAndTheFrameClampsHealth) {
+  config::Config::configCheck();  // the settings' defaults, as start-up writes them
+  play(chart({section(true, {entry(600, 0), entry(900, 1, 300), entry(1500, 2), entry(1800, 3), entry(1800, 0)}),
+              section(false, {entry(2400, 1)})}));
+  stepToSong();
+  h.pressFlxKey(Key::SHIFT);
+  tap(Key::TAB);
+  h.releaseFlxKey(Key::SHIFT);
+  ASSERT_TRUE(state->autoplay);
+  state->health = 1.99;
+  for (int i = 0; i < 144 * 5 && Conductor::songPosition < 2600; ++i) h.step();
+  EXPECT_EQ(state->misses, 0);
+  EXPECT_EQ(state->songScore, 5 * 350);
+  EXPECT_DOUBLE_EQ(state->totalNotesHit, 7);  // five heads and two hold pieces
+  EXPECT_DOUBLE_EQ(state->accuracy, 100);
+  EXPECT_DOUBLE_EQ(state->health, 2);
+}
+
+// A note that scrolls past unhit is a miss even while the player is
+// invulnerable, without a sound; with "-glimbymode" it ends the program.
+TEST_F(PlayStateTest, ANoteThatScrollsPastCostsEvenDuringInvulnerability) {
+  for (bool glimby : {false, true}) {
+    SCOPED_TRACE(glimby);
+    Main::glimbymode = glimby;
+    config::Config::configCheck();
+    play(chart({section(true, {entry(600, 0)})}));
+    stepToSong();
+    state->setBoyfriendInvuln(10);
+    const auto stepTo = [&](double time) {
+      for (int i = 0; i < 144 * 2 && Conductor::songPosition < time; ++i) h.step();
+    };
+    // The note leaves its window 133.33 ms after its time.
+    stepTo(700);
+    const int sounds = playingSounds();
+    if (glimby) {
+      try {
+        stepTo(1000);
+        ADD_FAILURE() << "the program did not end";
+      } catch (const rt::ExitRequest& exit) {
+        EXPECT_EQ(exit.code, 0);
+      }
+      continue;
+    }
+    stepTo(800);
+    EXPECT_EQ(state->misses, 1);
+    EXPECT_NEAR(state->health, 1 - 0.055 * config::Config::healthDrainMultiplier, 1e-12);
+    EXPECT_EQ(state->songScore, -100);
+    EXPECT_EQ(playingSounds(), sounds);
+    EXPECT_DOUBLE_EQ(state->vocals->volume(), 0);
+  }
 }
 
 }  // namespace
