@@ -17,21 +17,18 @@
 #include "Character.h"
 #include "ComboPopup.h"
 #include "Conductor.h"
-#include "GameTest.h"
 #include "Main.h"
 #include "Note.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "PlayerSettings.h"
 #include "config/Config.h"
-#include "config/KeyBinds.h"
 #include "flx/Camera.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/Sound.h"
-#include "flx/SoundFrontEnd.h"
 #include "rt/Error.h"
 #include "rt/Value.h"
+#include "source/MenuTest.h"
 
 namespace {
 
@@ -40,11 +37,9 @@ using config::Config;
 constexpr double W = Conductor::safeZoneOffset;
 constexpr std::array<int, 4> kLaneKeys = {flx::Key::LEFT, flx::Key::DOWN, flx::Key::UP, flx::Key::RIGHT};
 
-class JudgingTest : public GameTest {
+class JudgingTest : public MenuTest {
  protected:
   JudgingTest() {
-    config::KeyBinds::keyCheck();
-    PlayerSettings::init();
     Config::healthMultiplier = 1;
     Config::healthDrainMultiplier = 1;
     Config::accuracy = "simple";
@@ -141,12 +136,6 @@ class JudgingTest : public GameTest {
     made->ID = lane;
     play->playerStrums->add(made);
     return made;
-  }
-
-  int playingSounds() {
-    int count = 0;
-    flx::G::sound().list.forEachAlive([&](const std::shared_ptr<flx::Sound>& s) { count += s->playing(); });
-    return count;
   }
 
   std::shared_ptr<PlayState> play;
