@@ -61,6 +61,8 @@ class Sound : public Basic {
   void setTime(double ms);
   /// Milliseconds; 0 with nothing loaded.
   double length() const;
+  /// The path or name of what is loaded; empty with nothing (or destroyed).
+  std::string source() const;
   bool playing() const;
 
   /// 0..1 (NaN counts as 0). Heard as (muted ? 0 : 1) × master × volume.

@@ -81,6 +81,8 @@ void Sound::setTime(double ms) {
 
 double Sound::length() const { return buffer_ ? buffer_->lengthMs() : 0; }
 
+std::string Sound::source() const { return buffer_ ? buffer_->source() : ""; }
+
 bool Sound::playing() const { return channel_ != nullptr; }
 
 void Sound::setVolume(double volume) {

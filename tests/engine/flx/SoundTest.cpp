@@ -82,6 +82,16 @@ TEST_F(SoundTest, LoadEmbeddedResetsVolumeTimeAndOnComplete) {
   EXPECT_DOUBLE_EQ(sound->length(), 500);
 }
 
+TEST_F(SoundTest, TheSourceNamesWhatIsLoadedUntilDestroyed) {
+  const auto buffer = constantSound(500);
+  EXPECT_EQ(std::make_shared<Sound>()->source(), "");
+  sound->loadEmbedded(buffer);
+  EXPECT_EQ(sound->source(), buffer->source());
+  EXPECT_FALSE(buffer->source().empty());
+  sound->destroy();
+  EXPECT_EQ(sound->source(), "");
+}
+
 TEST_F(SoundTest, AtTheEndOnCompleteRunsBeforeTheLoopRestarts) {
   sound->loadEmbedded(constantSound(100), true);
   sound->loopTime = 20;
