@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "BottomPrompt.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "flx/Axes.h"
@@ -103,12 +104,7 @@ DialogueBox::DialogueBox(std::vector<std::string> dialogueList, bool debugMode)
   add(box);
   box->screenCenter(flx::Axes::X);
 
-  skipText = std::make_shared<flx::Text>(5, 695, 640, "Press SPACE to skip the dialogue.\n");
-  skipText->scrollFactor.set(0, 0);
-  skipText->setFormat(kFont, 20, flx::Color::WHITE, flx::TextAlign::LEFT, flx::TextBorderStyle::OUTLINE,
-                      flx::Color::BLACK);
-  skipText->setBorderSize(2);
-  skipText->setBorderQuality(1);
+  skipText = std::make_shared<BottomPrompt>("Press SPACE to skip the dialogue.\n");
   add(skipText);
 
   swagDialogue = std::make_shared<flx::TypeText>(190, 500, rt::stdInt(width * 0.65), "", 32);

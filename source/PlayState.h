@@ -87,6 +87,8 @@ class PlayState : public MusicBeatState {
   PlayState& operator=(const PlayState&) = delete;
 
   std::string_view stateName() const override { return "PlayState"; }
+  /// The restarts of the pause menu: a new play state of the same song.
+  std::shared_ptr<flx::State> makeFresh() override { return std::make_shared<PlayState>(); }
 
   // ---- Characters ---------------------------------------------------------
 

@@ -2,7 +2,9 @@
 // The shape of a front-end screen test: the game-core fixture, the shared
 // front-end statics at their start values, player one's controls bound from
 // the default keys, and screens entered through the engine's own switch.
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GameTest.h"
@@ -52,5 +54,25 @@ class MenuTest : public GameTest {
       if (sound->playing()) ++count;
     });
     return count;
+  }
+
+  /// What the playing sounds of the engine's list play, in list order.
+  static std::vector<std::string> playingSources() {
+    std::vector<std::string> sources;
+    flx::G::sound().list.forEachAlive([&](const std::shared_ptr<flx::Sound>& sound) {
+      if (sound->playing()) sources.push_back(sound->source());
+    });
+    return sources;
+  }
+  /// Whether a sound's source is the asset `path` (the library may name
+  /// it from its own root, "./assets/...").
+  static bool isAsset(const std::string& source, const std::string& path) {
+    return source == path || source.ends_with("/" + path);
+  }
+  /// How many playing sounds of the list play the asset `path`.
+  static long playingCount(const std::string& path) {
+    const std::vector<std::string> sources = playingSources();
+    return std::count_if(sources.begin(), sources.end(),
+                         [&](const std::string& source) { return isAsset(source, path); });
   }
 };

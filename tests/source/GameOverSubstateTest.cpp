@@ -1,0 +1,164 @@
+#include "GameOverSubstate.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Conductor.h"
+#include "Paths.h"
+#include "PlayState.h"
+#include "flx/CameraFrontEnd.h"
+#include "flx/G.h"
+#include "flx/KeyCode.h"
+#include "flx/SoundFrontEnd.h"
+#include "rt/Value.h"
+#include "source/MenuTest.h"
+
+namespace {
+
+using flx::Key;
+
+class GameOverSubstateTest : public MenuTest {
+ protected:
+  /// A play state with the game-over screen opened over it, as empty
+  /// health does.
+  std::shared_ptr<GameOverSubstate> die() {
+    play = enter(std::make_shared<PlayState>());
+    PlayState::instance = play.get();
+    play->persistentUpdate = false;
+    play->persistentDraw = false;
+    play->paused = true;
+    screen = std::make_shared<GameOverSubstate>(770, 450, 300, 200);
+    play->openSubState(screen);
+    h.step();
+    return screen;
+  }
+  void press(int key) {
+    tap(key);
+    h.step();
+  }
+  /// Steps until the death animation has given way to the loop.
+  void stepToTune() {
+    for (int i = 0; i < 144 * 10 && screen->bf->animation.name() == "firstDeath"; ++i) h.step();
+    ASSERT_EQ(screen->bf->animation.name(), "deathLoop");
+  }
+  static std::shared_ptr<flx::Sound> music() { return flx::G::sound().music; }
+
+  std::shared_ptr<PlayState> play;
+  std::shared_ptr<GameOverSubstate> screen;
+};
+
+TEST_F(GameOverSubstateTest, TheEvilMansionHasItsOwnFigureLossSoundTuneAndRetrySound) {
+  struct Case {
+    const char* stage;
+    const char* suffix;
+    const char* character;
+  };
+  const Case cases[] = {{"mansionevil", "-evil", "bf-evil"}, {"mansion", "", "bf"}, {"", "", "bf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    PlayState::curStage = c.stage;
+    die();
+    const std::string suffix = c.suffix;
+    EXPECT_EQ(screen->stageSuffix, suffix);
+    EXPECT_EQ(screen->bf->curCharacter, c.character);
+    EXPECT_EQ(screen->bf->animation.name(), "firstDeath");
+    EXPECT_EQ(playingCount(Paths::sound("xkq_loss_sfx" + suffix)), 1);
+    EXPECT_DOUBLE_EQ(Conductor::bpm, 100);
+
+    stepToTune();
+    ASSERT_TRUE(music());
+    EXPECT_TRUE(isAsset(music()->source(), Paths::music("gameOver" + suffix))) << music()->source();
+    EXPECT_TRUE(music()->playing());
+    EXPECT_TRUE(music()->looped);
+    // The screen's beat follows the tune.
+    h.step();
+    EXPECT_DOUBLE_EQ(Conductor::songPosition, music()->time());
+
+    press(Key::SPACE);
+    EXPECT_EQ(screen->bf->animation.name(), "deathConfirm");
+    EXPECT_FALSE(music()->playing());
+    EXPECT_EQ(playingCount(Paths::music("gameOverEnd" + suffix)), 1);
+  }
+}
+
+TEST_F(GameOverSubstateTest, OnGlamourOneOfTwentyOneVoiceLinesStartsWithTheTune) {
+  for (const char* song : {"Glamour", "Popped"}) {
+    SCOPED_TRACE(song);
+    PlayState::SONG = rt::Value::object({{"song", song}});
+    die();
+    stepToTune();
+    int lines = 0;
+    for (const std::string& source : playingSources()) {
+      for (int n = 1; n <= GameOverSubstate::glamourDeathLines; ++n) {
+        if (isAsset(source, Paths::sound("death/emmi" + std::to_string(n)))) ++lines;
+      }
+    }
+    EXPECT_EQ(lines, std::string(song) == "Glamour" ? 1 : 0);
+  }
+}
+
+TEST_F(GameOverSubstateTest, TheCameraDriftsOntoTheFigureFromHalfASecondToThreeAndAHalf) {
+  die();
+  const auto camera = flx::G::camera();
+  EXPECT_EQ(camera->target, screen->camFollow);
+  const flx::Point midpoint = screen->bf->getGraphicMidpoint();
+  h.stepFor(0.45);
+  EXPECT_DOUBLE_EQ(screen->camFollow->x, 300);
+  EXPECT_DOUBLE_EQ(screen->camFollow->y, 200);
+  h.stepFor(0.2);
+  EXPECT_GT(screen->camFollow->x, 300);
+  h.stepFor(3);
+  EXPECT_DOUBLE_EQ(screen->camFollow->x, midpoint.x);
+  EXPECT_DOUBLE_EQ(screen->camFollow->y, midpoint.y);
+}
+
+TEST_F(GameOverSubstateTest, OneConfirmEvenBeforeTheTuneFadesAfterAFewTenthsAndRetriesInANewPlayState) {
+  die();
+  press(Key::SPACE);  // during the death animation
+  press(Key::SPACE);
+  EXPECT_TRUE(screen->isEnding);
+  EXPECT_EQ(playingCount(Paths::music("gameOverEnd")), 1);
+  const auto camera = flx::G::camera();
+  h.stepFor(0.3);
+  EXPECT_FALSE(camera->fadeRunning());
+  h.stepFor(0.15);
+  EXPECT_TRUE(camera->fadeRunning());
+  h.stepFor(1);
+  // The retry replaced the death animation, so the tune never starts.
+  EXPECT_EQ(screen->bf->animation.name(), "deathConfirm");
+  EXPECT_TRUE(!music() || !music()->playing());
+  EXPECT_EQ(flx::G::state(), play);
+  h.stepFor(0.25);
+  EXPECT_NE(flx::G::state(), play);
+  EXPECT_EQ(flx::G::state()->stateName(), "PlayState");
+}
+
+TEST_F(GameOverSubstateTest, BackLeavesForFreePlayOutsideAStoryWeekAndWinsOverAPendingRetry) {
+  for (bool retryFirst : {false, true}) {
+    SCOPED_TRACE(retryFirst);
+    die();
+    stepToTune();
+    if (retryFirst) press(Key::SPACE);
+    press(Key::ESCAPE);
+    EXPECT_FALSE(music()->playing());
+    EXPECT_EQ(flx::G::state()->stateName(), "FreeplayState");
+    h.stepFor(2);
+    EXPECT_EQ(flx::G::state()->stateName(), "FreeplayState");
+  }
+}
+
+TEST_F(GameOverSubstateTest, BackInAStoryWeekIsRefusedUntilTheStoryMenuExists) {
+  PlayState::isStoryMode = true;
+  die();
+  stepToTune();
+  h.clearTraces();
+  press(Key::ESCAPE);
+  EXPECT_TRUE(h.hasTrace("QuorvelStoryMenu is not built yet"));
+  EXPECT_TRUE(music()->playing());
+  EXPECT_EQ(flx::G::state(), play);
+}
+
+}  // namespace
