@@ -108,6 +108,15 @@ void Alphabet::typeNext(flx::Timer& timer) {
   timer.time = flx::G::random().float_(0.04, 0.09);
 }
 
+void Alphabet::selectRow(flx::Group<Alphabet>& rows, int selected) {
+  int row = 0;
+  rows.forEach([&](const std::shared_ptr<Alphabet>& item) {
+    item->targetY = row - selected;
+    item->setAlpha(item->targetY == 0 ? 1 : 0.6);
+    ++row;
+  });
+}
+
 void Alphabet::update(double elapsed) {
   if (isMenuItem) {
     const double scaledY = flx::Math::remapToRange(targetY, 0, 1, 0, 1.3);

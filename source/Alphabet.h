@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AlphaCharacter.h"
+#include "flx/Group.h"
 #include "flx/SpriteGroup.h"
 #include "flx/Timer.h"
 
@@ -34,6 +35,10 @@ class Alphabet : public flx::TypedSpriteGroup<AlphaCharacter> {
   bool lastWasSpace = false;
   /// A typed line break has just put the pen back to the line start.
   bool xPosResetted = false;
+
+  /// A list of rows around its selected one: each row's targetY becomes its
+  /// distance from `selected`; the selected row is opaque, the others 0.6.
+  static void selectRow(flx::Group<Alphabet>& rows, int selected);
 
   /// The row motions, then the glyphs' own update.
   void update(double elapsed) override;

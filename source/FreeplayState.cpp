@@ -194,12 +194,7 @@ void FreeplayState::changeSelection(int change) {
   for (const auto& icon : iconArray) icon->setAlpha(0.6);
   iconArray[static_cast<std::size_t>(curSelected)]->setAlpha(1);
 
-  int k = 0;
-  grpSongs->forEach([&](const std::shared_ptr<Alphabet>& item) {
-    item->targetY = k - curSelected;
-    item->setAlpha(item->targetY == 0 ? 1 : 0.6);
-    ++k;
-  });
+  Alphabet::selectRow(*grpSongs, curSelected);
 }
 
 void FreeplayState::startPreview() {

@@ -138,12 +138,7 @@ void PauseSubState::changeSelection(int change) {
   if (curSelected < 0) curSelected = count - 1;
   if (curSelected >= count) curSelected = 0;
 
-  int i = 0;
-  grpMenuShit->forEach([&](const std::shared_ptr<Alphabet>& item) {
-    item->targetY = i - curSelected;
-    item->setAlpha(item->targetY == 0 ? 1 : 0.6);
-    ++i;
-  });
+  Alphabet::selectRow(*grpMenuShit, curSelected);
 }
 
 void PauseSubState::unpause() {
