@@ -10,9 +10,11 @@
 #include "CoolUtil.h"
 #include "DialogueBox.h"
 #include "FreeplayState.h"
+#include "GameOverSubstate.h"
 #include "Highscore.h"
 #include "Main.h"
 #include "Paths.h"
+#include "PauseSubState.h"
 #include "PlayerSettings.h"
 #include "Song.h"
 #include "Stage.h"
@@ -959,7 +961,7 @@ void PlayState::update(double elapsed) {
 
   scoreTxt->setText(scoreLineText());
 
-  if (controls().PAUSE() && startedCountdown && canPause) traceNotBuiltOnce("PauseSubState");
+  if (controls().PAUSE() && startedCountdown && canPause) openPauseMenu();
   if (flx::G::keys().justPressed(flx::Key::SEVEN)) TRACE("ChartingState is not built yet");
 
   placeIcons();
@@ -975,7 +977,7 @@ void PlayState::update(double elapsed) {
   if (curSong == " Zesty ") zestyEvents();
 
   if (controls().RESET() && !startingSong) health = 0;
-  if (health <= 0) traceNotBuiltOnce("GameOverSubstate");
+  if (health <= 0) openGameOver();
 
   spawnNote();
   if (generatedMusic) {
@@ -1193,6 +1195,28 @@ void PlayState::stepHit() {
     flx::G::sound().play(Paths::music("EmmiLaugh"));
   }
   MusicBeatState::stepHit();
+}
+
+void PlayState::openPauseMenu() {
+  persistentUpdate = false;
+  persistentDraw = true;
+  paused = true;
+  PlayerSettings::menuControls();
+  const flx::Point at = boyfriend->getScreenPosition();
+  openSubState(std::make_shared<PauseSubState>(at.x, at.y));
+}
+
+void PlayState::openGameOver() {
+  persistentUpdate = false;
+  persistentDraw = false;
+  paused = true;
+  vocals->stop();
+  if (const auto& music = flx::G::sound().music) music->stop();
+  PlayerSettings::menuControls();
+  const flx::Point at = boyfriend->getScreenPosition();
+  const flx::Point camera = camFollow->getScreenPosition();
+  openSubState(std::make_shared<GameOverSubstate>(at.x, at.y, camera.x, camera.y));
+  sectionStart = false;
 }
 
 void PlayState::openSubState(std::shared_ptr<flx::SubState> subState) {

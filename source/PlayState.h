@@ -250,6 +250,10 @@ class PlayState : public MusicBeatState {
 
   void create() override;
   void update(double elapsed) override;
+  /// The pause key: the song halts under the pause menu, still drawn.
+  void openPauseMenu();
+  /// Empty health: the tracks stop and only the game-over screen is drawn.
+  void openGameOver();
   void openSubState(std::shared_ptr<flx::SubState> subState) override;
   void closeSubState() override;
   /// Resynchronises voices that drifted more than 20 ms, then the base's step.

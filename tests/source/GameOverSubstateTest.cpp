@@ -9,35 +9,28 @@
 #include "Conductor.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "Song.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/SoundFrontEnd.h"
-#include "rt/Value.h"
-#include "source/MenuTest.h"
+#include "rt/Str.h"
+#include "source/OverPlayStateTest.h"
 
 namespace {
 
 using flx::Key;
 
-class GameOverSubstateTest : public MenuTest {
+class GameOverSubstateTest : public OverPlayStateTest {
  protected:
-  /// A play state with the game-over screen opened over it, as empty
-  /// health does.
+  /// A play state whose health has run out.
   std::shared_ptr<GameOverSubstate> die() {
-    play = enter(std::make_shared<PlayState>());
-    PlayState::instance = play.get();
-    play->persistentUpdate = false;
-    play->persistentDraw = false;
-    play->paused = true;
-    screen = std::make_shared<GameOverSubstate>(770, 450, 300, 200);
-    play->openSubState(screen);
+    startPlay();
+    play->health = 0;
     h.step();
+    screen = openScreen<GameOverSubstate>();
+    EXPECT_TRUE(screen);
     return screen;
-  }
-  void press(int key) {
-    tap(key);
-    h.step();
   }
   /// Steps until the death animation has given way to the loop.
   void stepToTune() {
@@ -46,7 +39,6 @@ class GameOverSubstateTest : public MenuTest {
   }
   static std::shared_ptr<flx::Sound> music() { return flx::G::sound().music; }
 
-  std::shared_ptr<PlayState> play;
   std::shared_ptr<GameOverSubstate> screen;
 };
 
@@ -87,7 +79,8 @@ TEST_F(GameOverSubstateTest, TheEvilMansionHasItsOwnFigureLossSoundTuneAndRetryS
 TEST_F(GameOverSubstateTest, OnGlamourOneOfTwentyOneVoiceLinesStartsWithTheTune) {
   for (const char* song : {"Glamour", "Popped"}) {
     SCOPED_TRACE(song);
-    PlayState::SONG = rt::Value::object({{"song", song}});
+    const std::string name = rt::toLowerCase(song);
+    PlayState::SONG = Song::loadFromJson(name, name);
     die();
     stepToTune();
     int lines = 0;
@@ -100,16 +93,27 @@ TEST_F(GameOverSubstateTest, OnGlamourOneOfTwentyOneVoiceLinesStartsWithTheTune)
   }
 }
 
-TEST_F(GameOverSubstateTest, TheCameraDriftsOntoTheFigureFromHalfASecondToThreeAndAHalf) {
-  die();
+TEST_F(GameOverSubstateTest, TheFigureDiesWhereThePlayersStoodAndTheCameraDriftsOntoItFromHalfASecondToThreeAndAHalf) {
+  startPlay();
+  h.stepFor(0.5);
+  const flx::Point stood = play->boyfriend->getScreenPosition();
+  const flx::Point target = play->camFollow->getScreenPosition();
+  play->health = 0;
+  h.step();
+  screen = openScreen<GameOverSubstate>();
+  ASSERT_TRUE(screen);
+  EXPECT_DOUBLE_EQ(screen->bf->x, stood.x);
+  EXPECT_DOUBLE_EQ(screen->bf->y, stood.y);
+  EXPECT_FALSE(play->persistentDraw);
+
   const auto camera = flx::G::camera();
   EXPECT_EQ(camera->target, screen->camFollow);
   const flx::Point midpoint = screen->bf->getGraphicMidpoint();
   h.stepFor(0.45);
-  EXPECT_DOUBLE_EQ(screen->camFollow->x, 300);
-  EXPECT_DOUBLE_EQ(screen->camFollow->y, 200);
+  EXPECT_DOUBLE_EQ(screen->camFollow->x, target.x);
+  EXPECT_DOUBLE_EQ(screen->camFollow->y, target.y);
   h.stepFor(0.2);
-  EXPECT_GT(screen->camFollow->x, 300);
+  EXPECT_NE(screen->camFollow->x, target.x);
   h.stepFor(3);
   EXPECT_DOUBLE_EQ(screen->camFollow->x, midpoint.x);
   EXPECT_DOUBLE_EQ(screen->camFollow->y, midpoint.y);

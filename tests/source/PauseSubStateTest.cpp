@@ -16,28 +16,21 @@
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/SoundFrontEnd.h"
-#include "source/MenuTest.h"
+#include "source/OverPlayStateTest.h"
 
 namespace {
 
 using flx::Key;
 
-class PauseSubStateTest : public MenuTest {
+class PauseSubStateTest : public OverPlayStateTest {
  protected:
-  /// A play state with the pause menu opened over it, as the pause key does.
+  /// A play state paused with its pause key.
   std::shared_ptr<PauseSubState> openPause() {
-    play = enter(std::make_shared<PlayState>());
-    PlayState::instance = play.get();
-    play->persistentUpdate = false;
-    play->paused = true;
-    menu = std::make_shared<PauseSubState>(770, 450);
-    play->openSubState(menu);
-    h.step();
+    startPlay();
+    press(Key::ENTER);
+    menu = openScreen<PauseSubState>();
+    EXPECT_TRUE(menu);
     return menu;
-  }
-  void press(int key) {
-    tap(key);
-    h.step();
   }
   /// Moves to the item and chooses it.
   void choose(const std::string& label) {
@@ -51,7 +44,6 @@ class PauseSubStateTest : public MenuTest {
   }
   std::string selected() const { return menu->menuItems[static_cast<std::size_t>(menu->curSelected)]; }
 
-  std::shared_ptr<PlayState> play;
   std::shared_ptr<PauseSubState> menu;
 };
 
@@ -115,8 +107,8 @@ TEST_F(PauseSubStateTest, LeftAndRightWrapAndCancelOutInOneFrame) {
 TEST_F(PauseSubStateTest, ResumeClosesTheMenuStopsThePicturesAndItsMusicAndUncapsOnlyWithTheSetting) {
   for (bool noFpsCap : {false, true}) {
     SCOPED_TRACE(noFpsCap);
-    config::Config::noFpsCap = noFpsCap;
     openPause();
+    config::Config::noFpsCap = noFpsCap;  // the play state read its own at set-up
     h.step();  // the pictures are on their way in
     const auto music = menu->pauseMusic;
     ASSERT_TRUE(music->playing());
