@@ -4,6 +4,7 @@
 #include "FreeplayState.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "QuorvelStoryMenu.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/Color.h"
 #include "flx/Ease.h"
@@ -12,7 +13,6 @@
 #include "flx/SoundFrontEnd.h"
 #include "flx/Tween.h"
 #include "rt/Str.h"
-#include "rt/Trace.h"
 
 GameOverSubstate::Variant GameOverSubstate::variantFor(const std::string& stage) {
   if (stage == "mansionevil") return {"-evil", "bf-evil"};
@@ -61,13 +61,12 @@ void GameOverSubstate::update(double elapsed) {
 }
 
 void GameOverSubstate::leaveToMenu() {
-  if (PlayState::isStoryMode) {
-    flx::G::sound().play(Paths::sound("cancelMenu"));
-    TRACE("QuorvelStoryMenu is not built yet");
-    return;
-  }
   if (flx::G::sound().music) flx::G::sound().music->stop();
-  exit.to(std::make_shared<FreeplayState>());
+  if (PlayState::isStoryMode) {
+    exit.to(std::make_shared<QuorvelStoryMenu>());
+  } else {
+    exit.to(std::make_shared<FreeplayState>());
+  }
 }
 
 void GameOverSubstate::startGameOverTune() {

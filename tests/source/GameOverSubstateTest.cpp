@@ -140,29 +140,24 @@ TEST_F(GameOverSubstateTest, OneConfirmEvenBeforeTheTuneFadesAfterAFewTenthsAndR
   EXPECT_EQ(flx::G::state()->stateName(), "PlayState");
 }
 
-TEST_F(GameOverSubstateTest, BackLeavesForFreePlayOutsideAStoryWeekAndWinsOverAPendingRetry) {
-  for (bool retryFirst : {false, true}) {
-    SCOPED_TRACE(retryFirst);
-    die();
-    stepToTune();
-    if (retryFirst) press(Key::SPACE);
-    press(Key::ESCAPE);
-    EXPECT_FALSE(music()->playing());
-    EXPECT_EQ(flx::G::state()->stateName(), "FreeplayState");
-    h.stepFor(2);
-    EXPECT_EQ(flx::G::state()->stateName(), "FreeplayState");
+TEST_F(GameOverSubstateTest, BackLeavesForTheStoryMenuInAStoryWeekElseFreePlayAndWinsOverAPendingRetry) {
+  for (bool story : {false, true}) {
+    for (bool retryFirst : {false, true}) {
+      SCOPED_TRACE(std::to_string(story) + " " + std::to_string(retryFirst));
+      PlayState::isStoryMode = story;
+      PlayState::returnLocation = "freeplay";  // not consulted
+      die();
+      stepToTune();
+      if (retryFirst) press(Key::SPACE);
+      press(Key::ESCAPE);
+      // The tune has stopped (the story menu then starts the menu music).
+      EXPECT_FALSE(music()->playing() && isAsset(music()->source(), Paths::music("gameOver")));
+      const char* menu = story ? "QuorvelStoryMenu" : "FreeplayState";
+      EXPECT_EQ(flx::G::state()->stateName(), menu);
+      h.stepFor(2);
+      EXPECT_EQ(flx::G::state()->stateName(), menu);
+    }
   }
-}
-
-TEST_F(GameOverSubstateTest, BackInAStoryWeekIsRefusedUntilTheStoryMenuExists) {
-  PlayState::isStoryMode = true;
-  die();
-  stepToTune();
-  h.clearTraces();
-  press(Key::ESCAPE);
-  EXPECT_TRUE(h.hasTrace("QuorvelStoryMenu is not built yet"));
-  EXPECT_TRUE(music()->playing());
-  EXPECT_EQ(flx::G::state(), play);
 }
 
 }  // namespace
