@@ -7,6 +7,7 @@
 #include "PlayState.h"
 #include "QuorvelMenu.h"
 #include "config/Config.h"
+#include "config/ConfigMenu.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/Color.h"
 #include "flx/Ease.h"
@@ -112,7 +113,9 @@ void PauseSubState::choose(const std::string& label) {
   } else if (label == "Chart Editor") {
     refuseNotBuilt("ChartingState");
   } else if (label == "Options") {
-    refuseNotBuilt("ConfigMenu");
+    exit.to(std::make_shared<config::ConfigMenu>());
+    config::ConfigMenu::exitTo = std::make_shared<PlayState>();
+    Character::overrideAnim = false;
   } else if (label == "VUB") {
     flx::G::sound().play(Paths::sound("im_vub2"));
   } else if (label == "Exit to menu") {

@@ -12,6 +12,7 @@
 #include "PlayState.h"
 #include "QuorvelMenu.h"
 #include "config/Config.h"
+#include "config/ConfigMenu.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
@@ -162,26 +163,40 @@ TEST_F(PauseSubStateTest, ExitLeadsToFreePlayOnlyFromFreePlayAndTheMainMenuOther
   }
 }
 
-TEST_F(PauseSubStateTest, VubPlaysItsClipEachTimeAndTheScreensNotBuiltAreRefusedWithTheMenuOpen) {
+TEST_F(PauseSubStateTest, VubPlaysItsClipEachTimeAndTheChartEditorIsRefusedWithTheMenuOpen) {
   openPause();
   const std::string vub = Paths::sound("im_vub2");
   choose("VUB");
   choose("VUB");
   EXPECT_EQ(playingCount(vub), 2);
 
-  for (const char* screen : {"ChartingState", "ConfigMenu"}) {
-    SCOPED_TRACE(screen);
-    h.clearTraces();
-    const long refusals = playingCount(Paths::sound("cancelMenu"));
-    choose(std::string(screen) == "ConfigMenu" ? "Options" : "Chart Editor");
-    EXPECT_TRUE(h.hasTrace(std::string(screen) + " is not built yet"));
-    EXPECT_EQ(playingCount(Paths::sound("cancelMenu")), refusals + 1);
-  }
+  h.clearTraces();
+  choose("Chart Editor");
+  EXPECT_TRUE(h.hasTrace("ChartingState is not built yet"));
+  EXPECT_EQ(playingCount(Paths::sound("cancelMenu")), 1);
   h.stepFor(1);
   EXPECT_EQ(play->subState(), menu);
   EXPECT_EQ(flx::G::state(), play);
   press(Key::RIGHT);
-  EXPECT_EQ(selected(), "VUB");
+  EXPECT_EQ(selected(), "Options");
+}
+
+TEST_F(PauseSubStateTest, OptionsOpensTheSettingsWhichLeaveForANewPlayStateOfTheSameSection) {
+  PlayState::sectionStart = true;
+  Character::overrideAnim = true;
+  openPause();
+  choose("Options");
+  EXPECT_FALSE(Character::overrideAnim);
+  h.step();
+  EXPECT_EQ(flx::G::state()->stateName(), "config::ConfigMenu");
+  ASSERT_TRUE(config::ConfigMenu::exitTo);
+  EXPECT_EQ(config::ConfigMenu::exitTo->stateName(), "PlayState");
+  EXPECT_TRUE(PlayState::sectionStart);
+
+  press(Key::ESCAPE);
+  h.stepFor(1);
+  EXPECT_EQ(flx::G::state()->stateName(), "PlayState");
+  EXPECT_NE(flx::G::state(), play);
 }
 
 TEST_F(PauseSubStateTest, ThePauseMusicStartsSilentInItsFirstHalfAndFadesInOverAboutTwelveAndAHalfSeconds) {
