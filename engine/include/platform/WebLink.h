@@ -11,8 +11,9 @@ class WebLink {
   /// An address with the https scheme, a host, and no white space or
   /// control characters.
   static bool isAllowed(std::string_view url);
-  /// Opens an allowed address; refuses any other with a trace. False when
-  /// refused or when the system could not open it.
+  /// Opens an allowed address with the desktop's opener (xdg-open, which
+  /// must be on the PATH); refuses any other with a trace. False, with a
+  /// trace, when refused or when the system cannot open it.
   static bool open(std::string_view url);
 };
 

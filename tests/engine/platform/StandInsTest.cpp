@@ -3,6 +3,7 @@
 #include "platform/System.h"
 #include "platform/WebLink.h"
 #include "rt/Error.h"
+#include "support/BrowserPath.h"
 #include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,21 @@ TEST(WebLink, OnlyHttpsAddressesAreOpened) {
   EXPECT_FALSE(platform::WebLink::open("file:///etc/passwd"));  // refused before anything is started
   ASSERT_EQ(traces.lines().size(), 1u);
   EXPECT_NE(traces.lines()[0].find("file:///etc/passwd"), std::string::npos);
+}
+
+TEST(WebLink, WithoutABrowserTheAddressIsNotOpenedAndATraceSaysWhy) {
+  {
+    testsupport::BrowserPath noBrowser(false);
+    testsupport::TraceCapture traces;
+    EXPECT_FALSE(platform::WebLink::open("https://example.org/donate"));
+    ASSERT_EQ(traces.lines().size(), 1u);
+    EXPECT_NE(traces.lines()[0].find("https://example.org/donate"), std::string::npos);
+    EXPECT_NE(traces.lines()[0].find("no browser"), std::string::npos);
+  }
+  testsupport::BrowserPath opener(true);
+  testsupport::TraceCapture traces;
+  EXPECT_TRUE(platform::WebLink::open("https://example.org/donate"));
+  EXPECT_TRUE(traces.lines().empty());
 }
 
 TEST(System, ExitUnwindsWithTheCode) {
