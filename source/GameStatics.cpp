@@ -37,7 +37,7 @@ void initStatics(flx::Random& random) {
   VictoryScreen::misses = 0;
 
   MainMenuState::changeBG = random.float_(0, 100) < 40;
-  StoryMenuState::weekUnlocked.assign(14, true);
+  StoryMenuState::resetStatics();
   config::ConfigMenu::exitTo = nullptr;
   config::ConfigMenu::startSong = true;
   config::CacheSettings::resetStatics();
