@@ -7,7 +7,9 @@
 #include "Paths.h"
 #include "StoryMenuState.h"
 #include "config/Config.h"
+#include "config/ConfigMenu.h"
 #include "config/KeyBinds.h"
+#include "config/OptionsLook.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/Camera.h"
 #include "flx/Ease.h"
@@ -16,7 +18,6 @@
 #include "flx/KeyCode.h"
 #include "flx/Keyboard.h"
 #include "flx/SoundFrontEnd.h"
-#include "flx/TextFormat.h"
 #include "flx/Tween.h"
 #include "platform/Assets.h"
 #include "platform/WebLink.h"
@@ -31,11 +32,7 @@ void playSound(const std::string& key) { flx::G::sound().play(Paths::sound(key))
 
 /// A line fixed on the screen at the bottom left, white with a black outline.
 std::shared_ptr<flx::Text> makeCornerText(double y, const std::string& text) {
-  auto made = std::make_shared<flx::Text>(5, y, 0, text, 16);
-  made->scrollFactor = {0, 0};
-  made->setFormat("VCR OSD Mono", 16, flx::Color::WHITE, flx::TextAlign::LEFT, flx::TextBorderStyle::OUTLINE,
-                  flx::Color::BLACK);
-  return made;
+  return config::makeFixedText(5, y, 0, text, 16, "VCR OSD Mono", flx::TextAlign::LEFT);
 }
 
 /// The bottom lines rise into place ten seconds after the menu opens.
@@ -188,7 +185,7 @@ void MainMenuState::accept() {
   } else if (item == "freeplay") {
     playSelection([this] { openFreeplay(); }, true);
   } else {
-    openOptions();
+    playSelection([this] { openOptions(); }, true);
   }
 }
 
@@ -223,6 +220,6 @@ void MainMenuState::openFreeplay() {
 }
 
 void MainMenuState::openOptions() {
-  playSound("cancelMenu");
-  TRACE("ConfigMenu is not built yet");
+  switchState(std::make_shared<config::ConfigMenu>());
+  TRACE("options time");
 }

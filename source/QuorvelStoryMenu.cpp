@@ -1,12 +1,12 @@
 #include "QuorvelStoryMenu.h"
 
-#include "Highscore.h"
+#include <optional>
+
 #include "Paths.h"
 #include "PlayState.h"
 #include "QuorvelMenu.h"
-#include "Song.h"
+#include "StoryRun.h"
 #include "StoryVideo.h"
-#include "VictoryScreen.h"
 #include "flx/Backdrop.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/Camera.h"
@@ -21,7 +21,6 @@
 #include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/Tween.h"
-#include "rt/Error.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
 #include "title/TitleScreen.h"
@@ -176,27 +175,13 @@ void QuorvelStoryMenu::accept() {
   // The chart is read first: a week whose chart cannot be read is not
   // started, and the menu stays as it was.
   const std::vector<std::string>& songs = weekSongList[static_cast<std::size_t>(selected)];
-  const std::string firstSong = rt::toLowerCase(songs.front());
-  rt::Value chart;
-  try {
-    chart = Song::loadFromJson(Highscore::formatSong(firstSong, curDifficulty), firstSong);
-  } catch (const rt::Error& error) {
-    TRACE(error.what());
-    playSound("cancelMenu");
-    return;
-  }
+  const std::optional<rt::Value> chart = StoryRun::readFirstChart(songs, curDifficulty);
+  if (!chart) return;
 
   curWeek = selected;
-  PlayState::storyPlaylist = songs;
-  PlayState::isStoryMode = true;
+  StoryRun::begin(songs, curDifficulty, curWeek, *chart);
   TRACE(joined(songs));
   TRACE(joined(PlayState::storyPlaylist));
-  PlayState::storyDifficulty = curDifficulty;
-  VictoryScreen::misses = 0;
-  PlayState::SONG = chart;
-  PlayState::storyWeek = curWeek;
-  PlayState::returnLocation = "main";
-  PlayState::campaignScore = 0;
 
   flx::G::mouse().setVisible(false);
   transitioning = true;

@@ -2,19 +2,18 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "CoolUtil.h"
 #include "Highscore.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "QuorvelMenu.h"
-#include "Song.h"
-#include "VictoryScreen.h"
+#include "StoryRun.h"
 #include "flx/Color.h"
 #include "flx/G.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/Tween.h"
-#include "rt/Error.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
 #include "title/TitleScreen.h"
@@ -56,17 +55,6 @@ void StoryMenuState::resetStatics() {
 bool StoryMenuState::isUnlocked(int week) {
   return week >= 0 && static_cast<std::size_t>(week) < weekUnlocked.size() &&
          weekUnlocked[static_cast<std::size_t>(week)];
-}
-
-std::string StoryMenuState::difficultySuffix(int difficulty) {
-  switch (difficulty) {
-    case 0:
-      return "-easy";
-    case 2:
-      return "-hard";
-    default:
-      return "";
-  }
 }
 
 void StoryMenuState::create() {
@@ -312,30 +300,15 @@ void StoryMenuState::selectWeek() {
   if (!isUnlocked(curWeek) || selectedWeek) return;
 
   const std::vector<std::string>& songs = weekData[static_cast<std::size_t>(curWeek)];
-  const std::string firstSong = rt::toLowerCase(songs.front());
-  rt::Value chart;
-  try {
-    chart = Song::loadFromJson(firstSong + difficultySuffix(curDifficulty), firstSong);
-  } catch (const rt::Error& error) {
-    // The week is not started; the menu stays as it was.
-    TRACE(error.what());
-    playSound("cancelMenu");
-    return;
-  }
+  const std::optional<rt::Value> chart = StoryRun::readFirstChart(songs, curDifficulty);
+  if (!chart) return;
 
   playSound("confirmMenu");
   grpWeekText->members[static_cast<std::size_t>(curWeek)]->week->animation.resume();
   grpWeekCharacters->members[1]->animation.play("bfConfirm");
 
-  PlayState::storyPlaylist = songs;
-  PlayState::isStoryMode = true;
   selectedWeek = true;
-  PlayState::storyDifficulty = curDifficulty;
-  VictoryScreen::misses = 0;
-  PlayState::SONG = chart;
-  PlayState::storyWeek = curWeek;
-  PlayState::returnLocation = "main";
-  PlayState::campaignScore = 0;
+  StoryRun::begin(songs, curDifficulty, curWeek, *chart);
 
   launchTimer_->start(1, [this](flx::Timer&) {
     if (flx::G::sound().music) flx::G::sound().music->stop();

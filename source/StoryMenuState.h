@@ -76,8 +76,6 @@ class StoryMenuState : public MusicBeatState {
 
   /// Entry `week` of weekUnlocked; a week past its end is locked.
   static bool isUnlocked(int week);
-  /// The chart suffix of a difficulty of this menu.
-  static std::string difficultySuffix(int difficulty);
   /// The weeks' tables and titles, as every create sets them.
   static void loadWeeks();
   /// The statics as at program start: no tables, every week unlocked.

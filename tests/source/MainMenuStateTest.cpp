@@ -150,12 +150,13 @@ TEST_F(MainMenuStateTest, AChoiceFlickersFadesTheOthersAndOpensItsScreenOnceTheF
     const char* screen;
   };
   const Case cases[] = {{0, true, "Story Menu Selected", "StoryMenuState"},
-                        {1, false, "Freeplay Menu Selected", "FreeplayState"}};
+                        {1, false, "Freeplay Menu Selected", "FreeplayState"},
+                        {3, false, "options time", "config::ConfigMenu"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
     FreeplayState::startingSelection = 4;
     enterMenu();
-    if (c.item == 1) press(Key::DOWN);
+    for (int i = 0; i < c.item; ++i) press(Key::DOWN);
     h.clearTraces();
     press(Key::ENTER);
     EXPECT_TRUE(menu->selectedSomethin);
@@ -183,20 +184,6 @@ TEST_F(MainMenuStateTest, AChoiceFlickersFadesTheOthersAndOpensItsScreenOnceTheF
       EXPECT_EQ(FreeplayState::startingSelection, 0);
     }
   }
-}
-
-TEST_F(MainMenuStateTest, TheSettingsMenuIsNotBuiltYetSoOptionsIsRefusedAndTheMenuStays) {
-  enterMenu();
-  press(Key::UP);
-  h.clearTraces();
-  const int sounds = playingSounds();
-  press(Key::ENTER);
-  EXPECT_TRUE(h.hasTrace("ConfigMenu is not built yet"));
-  EXPECT_EQ(playingSounds(), sounds + 1);
-  EXPECT_FALSE(menu->selectedSomethin);
-  EXPECT_TRUE(flx::G::sound().music->playing());
-  h.stepFor(1.5);
-  EXPECT_EQ(flx::G::state(), menu);
 }
 
 TEST_F(MainMenuStateTest, HeldBackspaceResetsTheBindingsOnlyOnItsFirstFrameAndReopensTheMenu) {
