@@ -670,6 +670,8 @@ bool PlayState::sectionHasSide(int section, bool player) const {
 
 void PlayState::create() {
   instance = this;
+  // A song that ended inside a stage event's animation must not hold this one.
+  Character::overrideAnim = false;
   flx::G::mouse().setVisible(false);
   PlayerSettings::gameControls();
   config::Config::reload();

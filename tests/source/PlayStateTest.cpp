@@ -19,6 +19,7 @@
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/SoundFrontEnd.h"
+#include "flx/SubState.h"
 #include "rt/Error.h"
 #include "rt/Value.h"
 #include "source/MenuTest.h"
@@ -356,6 +357,62 @@ TEST_F(PlayStateTest, TheScoreLineShowsTheComboTagFromX2AndTheRestUnlessAccuracy
     h.step();
     EXPECT_EQ(state->scoreTxt->text(), c.text);
   }
+}
+
+TEST_F(PlayStateTest, APausingSubStateHoldsTheCountdownOrTheSongAndClosingItResumesThem) {
+  play(chart({}));
+  h.stepFor(1);
+  state->paused = true;
+  state->openSubState(std::make_shared<flx::SubState>());
+  h.step();
+  EXPECT_FALSE(state->startTimer->active);
+  state->closeSubState();
+  h.step();
+  EXPECT_TRUE(state->startTimer->active);
+  EXPECT_FALSE(state->paused);
+  EXPECT_TRUE(state->invuln);
+
+  // Paused in the frame the clock reaches 0: the instrumental is started
+  // and held with the voices, so resuming plays the song.
+  state->paused = true;
+  state->openSubState(std::make_shared<flx::SubState>());
+  state->startSong();
+  const auto& music = flx::G::sound().music;
+  EXPECT_FALSE(music->playing());
+  EXPECT_FALSE(state->vocals->playing());
+  h.step();
+  state->closeSubState();
+  h.step();
+  EXPECT_TRUE(music->playing());
+  EXPECT_TRUE(state->vocals->playing());
+
+  h.stepFor(1);
+  state->paused = true;
+  state->openSubState(std::make_shared<flx::SubState>());
+  EXPECT_FALSE(music->playing());
+  EXPECT_FALSE(state->vocals->playing());
+  h.step();
+  state->closeSubState();
+  h.step();
+  EXPECT_TRUE(music->playing());
+  EXPECT_NEAR(state->vocals->time(), music->time(), 20);
+}
+
+TEST_F(PlayStateTest, ShiftTabTogglesAutoplayAndTheEditorKeysSayTheirScreensAreNotBuilt) {
+  play(chart({}));
+  tap(Key::TAB);
+  EXPECT_FALSE(state->autoplay);
+  h.pressFlxKey(Key::SHIFT);
+  for (bool expected : {true, false}) {
+    tap(Key::TAB);
+    EXPECT_EQ(state->autoplay, expected);
+  }
+  h.releaseFlxKey(Key::SHIFT);
+  tap(Key::SEVEN);
+  EXPECT_TRUE(h.hasTrace("ChartingState is not built yet"));
+  tap(Key::EIGHT);
+  EXPECT_TRUE(h.hasTrace("AnimationDebug is not built yet"));
+  EXPECT_EQ(flx::G::state(), state);
 }
 
 TEST_F(PlayStateTest, TheSongsEndSavesTheScoreAndReturnsToFreePlay) {
