@@ -961,7 +961,13 @@ void PlayState::update(double elapsed) {
 
   MusicBeatState::update(elapsed);
 
-  scoreTxt->setText(scoreLineText());
+  // Rebuilt only when a number in it changed: most frames change none.
+  const ScoreLineInputs shown{songScore, comboMultiplier, misses, accuracy, shortTruncate,
+                              config::Config::accuracy != "none"};
+  if (shown != shownScoreLine_) {
+    shownScoreLine_ = shown;
+    scoreTxt->setText(scoreLineText());
+  }
 
   if (controls().PAUSE() && startedCountdown && canPause) openPauseMenu();
   if (flx::G::keys().justPressed(flx::Key::SEVEN)) TRACE("ChartingState is not built yet");
@@ -1193,7 +1199,7 @@ void PlayState::resyncVocals() {
 
 void PlayState::stepHit() {
   if (SONG.get("needsVoices").asBool() && std::abs(vocals->time() - Conductor::songPosition) > 20) resyncVocals();
-  if (rt::toLowerCase(curSong) == "vervain" && curStep == 1048) {
+  if (curStep == 1048 && rt::toLowerCase(curSong) == "vervain") {
     flx::G::sound().play(Paths::music("EmmiLaugh"));
   }
   MusicBeatState::stepHit();

@@ -15,6 +15,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -336,6 +337,18 @@ class PlayState : public MusicBeatState {
   void addChartEntry(const rt::Value& entry, bool mustHitSection, std::size_t section);
   /// Cuts a piece off where it passes the centre of its receptor.
   void clipSustain(Note& note, const flx::Sprite& receptor) const;
+
+  /// What the score line shows; nothing yet before the first frame.
+  struct ScoreLineInputs {
+    int score = 0;
+    int multiplier = 0;
+    int misses = 0;
+    double accuracy = 0;
+    bool shortTruncate = false;
+    bool showsAccuracy = false;
+    bool operator==(const ScoreLineInputs&) const = default;
+  };
+  std::optional<ScoreLineInputs> shownScoreLine_;
 
   /// endSong has run: nothing may restart the finished instrumental.
   bool songEnded = false;

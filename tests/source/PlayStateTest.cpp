@@ -65,6 +65,17 @@ class PlayStateTest : public MenuTest {
     for (int i = 0; i < 144 * 10 && state->startingSong; ++i) h.step();
     ASSERT_FALSE(state->startingSong);
   }
+  /// What the pause menu will do: paused, a sub-state over the play state.
+  void pause() {
+    state->paused = true;
+    state->openSubState(std::make_shared<flx::SubState>());
+  }
+  /// One frame under the sub-state, then it closes.
+  void resume() {
+    h.step();
+    state->closeSubState();
+    h.step();
+  }
   std::vector<double> pendingTimes() const {
     std::vector<double> times;
     for (const auto& note : state->unspawnNotes) times.push_back(note->strumTime);
@@ -362,38 +373,29 @@ TEST_F(PlayStateTest, TheScoreLineShowsTheComboTagFromX2AndTheRestUnlessAccuracy
 TEST_F(PlayStateTest, APausingSubStateHoldsTheCountdownOrTheSongAndClosingItResumesThem) {
   play(chart({}));
   h.stepFor(1);
-  state->paused = true;
-  state->openSubState(std::make_shared<flx::SubState>());
-  h.step();
+  pause();
   EXPECT_FALSE(state->startTimer->active);
-  state->closeSubState();
-  h.step();
+  resume();
   EXPECT_TRUE(state->startTimer->active);
   EXPECT_FALSE(state->paused);
   EXPECT_TRUE(state->invuln);
 
   // Paused in the frame the clock reaches 0: the instrumental is started
   // and held with the voices, so resuming plays the song.
-  state->paused = true;
-  state->openSubState(std::make_shared<flx::SubState>());
+  pause();
   state->startSong();
   const auto& music = flx::G::sound().music;
   EXPECT_FALSE(music->playing());
   EXPECT_FALSE(state->vocals->playing());
-  h.step();
-  state->closeSubState();
-  h.step();
+  resume();
   EXPECT_TRUE(music->playing());
   EXPECT_TRUE(state->vocals->playing());
 
   h.stepFor(1);
-  state->paused = true;
-  state->openSubState(std::make_shared<flx::SubState>());
+  pause();
   EXPECT_FALSE(music->playing());
   EXPECT_FALSE(state->vocals->playing());
-  h.step();
-  state->closeSubState();
-  h.step();
+  resume();
   EXPECT_TRUE(music->playing());
   EXPECT_NEAR(state->vocals->time(), music->time(), 20);
 }
