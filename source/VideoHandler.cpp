@@ -105,7 +105,8 @@ void VideoHandler::update(double elapsed) {
 
 void VideoHandler::copyFrame() {
   gfx::Bitmap* target = pixels();
-  if (!target || !vlcBitmap) return;
+  if (!target || !vlcBitmap || vlcBitmap->framesCopied == framesShown_) return;
+  framesShown_ = vlcBitmap->framesCopied;
   const gfx::Bitmap& source = vlcBitmap->bitmapData;
   if (source.width() != target->width() || source.height() != target->height()) return;
   std::memcpy(target->data(), source.data(), static_cast<std::size_t>(source.pitch()) * source.height());

@@ -5,6 +5,7 @@
 // engine's master volume (or stay silent while muted), lets ACCEPT skip
 // when allowed, and calls its finish callback once, when the video ends,
 // fails or is skipped.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,4 +65,7 @@ class VideoHandler : public flx::Sprite {
 
   vlc::Api& api_;
   FinishCallback finishCallback_;
+  /// The bridge's frame count at the last copy: an unchanged frame is not
+  /// copied again.
+  std::uint64_t framesShown_ = 0;
 };

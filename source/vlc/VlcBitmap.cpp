@@ -1,6 +1,7 @@
 #include "vlc/VlcBitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +54,19 @@ constexpr unsigned kLargestSide = 8192;
 // How often the main thread copies a frame: only when more than this many
 // milliseconds have passed since the last copy.
 constexpr std::int64_t kCopyInterval = 28;
+
+// RV32 is B, G, R and a padding byte in memory, the bitmap R, G, B, A: a
+// little-endian word 0xXXRRGGBB becomes 0xFFBBGGRR, opaque whatever the
+// padding holds. Whole words at a time, so the compiler vectorises it.
+static_assert(std::endian::native == std::endian::little, "the frame conversion reads little-endian words");
+void convertRow(const std::uint8_t* __restrict source, std::uint8_t* __restrict target, int pixels) {
+  for (int x = 0; x < pixels; ++x) {
+    std::uint32_t word;
+    std::memcpy(&word, source + 4 * x, 4);
+    const std::uint32_t converted = 0xFF000000u | ((word & 0xFFu) << 16) | (word & 0xFF00u) | ((word >> 16) & 0xFFu);
+    std::memcpy(target + 4 * x, &converted, 4);
+  }
+}
 
 }  // namespace
 
@@ -299,20 +313,14 @@ void VlcBitmap::render() {
   // The buffer the library was handed last holds the newest whole frame.
   const std::vector<std::uint8_t>& frame = n.nextIsA ? n.frameBufferB : n.frameBufferA;
   if (frame.empty()) return;
-  // By the size and pitch the format callback chose; RV32 is B, G, R and a
-  // padding byte in memory, the bitmap R, G, B, A.
+  // By the size and pitch the format callback chose.
   const int rows = std::min(static_cast<int>(n.frameHeight), bitmapData.height());
   const int columns = std::min(static_cast<int>(n.frameWidth), bitmapData.width());
   for (int y = 0; y < rows; ++y) {
-    const std::uint8_t* source = frame.data() + static_cast<std::size_t>(y) * n.framePitch;
-    std::uint8_t* target = bitmapData.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmapData.pitch());
-    for (int x = 0; x < columns; ++x, source += 4, target += 4) {
-      target[0] = source[2];
-      target[1] = source[1];
-      target[2] = source[0];
-      target[3] = 255;
-    }
+    convertRow(frame.data() + static_cast<std::size_t>(y) * n.framePitch,
+               bitmapData.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmapData.pitch()), columns);
   }
+  ++framesCopied;
 }
 
 void VlcBitmap::onVlcEvent(const libvlc_event_t* event, void* opaque) {

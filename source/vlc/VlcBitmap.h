@@ -57,6 +57,9 @@ class VlcBitmap : public flx::DisplayObject {
 
   /// The newest copied frame: opaque ARGB of the video's size.
   gfx::Bitmap bitmapData;
+  /// Counts the frames copied into bitmapData, so a reader can tell a new
+  /// one from the one it has.
+  std::uint64_t framesCopied = 0;
 
   /// 0..1 as the caller sees it; once playing the library gets it × 100.
   double volume() const { return volume_; }
