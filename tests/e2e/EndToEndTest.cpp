@@ -49,9 +49,9 @@ class EndToEndTest : public ::testing::Test {
   }
 
   /// Runs ./quorvel (the tests' working folder is the game folder) with
-  /// `script` as its key script; a run that does not end within a minute
+  /// `script` as its key script; a run that does not end within `limit`
   /// is killed and fails.
-  Launch run(const std::string& script) {
+  Launch run(const std::string& script, std::chrono::seconds limit = std::chrono::minutes(1)) {
     const fs::path scriptFile = folder_ / "script.txt";
     const fs::path logFile = folder_ / "log.txt";
     std::ofstream(scriptFile) << script;
@@ -82,7 +82,7 @@ class EndToEndTest : public ::testing::Test {
     }
 
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (waitpid(pid, &status, WNOHANG) == 0) {
       if (std::chrono::steady_clock::now() > deadline) {
         kill(pid, SIGKILL);
@@ -178,6 +178,59 @@ TEST_F(EndToEndTest, FreePlayStartsTheChosenSongInThePlayState) {
   EXPECT_EQ(launch.exitCode, 0) << launch.log;
   EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "FreeplayState", "PlayState"})) << launch.log;
   EXPECT_NE(launch.log.find("CUR WEEK1"), std::string::npos) << launch.log;
+}
+
+// Title, main menu, the story menu; then what `story` does there.
+std::string toTheStoryMenu(const std::string& story) {
+  return "title::TitleScreen 30 Return down\n"
+         "title::TitleScreen 32 Return up\n"
+         "QuorvelMenu 30 Return down\n"
+         "QuorvelMenu 32 Return up\n" +
+         story;
+}
+
+TEST_F(EndToEndTest, TheFirstStoryWeekPlaysItsCutsceneSkippedOrToTheEndThenItsFirstSong) {
+  for (bool skip : {true, false}) {
+    SCOPED_TRACE(skip);
+    fs::create_directories(saveFile().parent_path());
+    std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+    const Launch launch = run(toTheStoryMenu("QuorvelStoryMenu 30 Return down\n"
+                                             "QuorvelStoryMenu 32 Return up\n" +
+                                             // The skip leaves the cutscene at once: ENTER goes up
+                                             // in the play state.
+                                             std::string(skip ? "StoryVideo 100 Return down\n"
+                                                                "PlayState 1 Return up\n"
+                                                              : "") +
+                                             "PlayState 60 quit\n"),
+                              // The cutscene plays in real time, eight seconds.
+                              std::chrono::minutes(2));
+    EXPECT_EQ(launch.exitCode, 0) << launch.log;
+    EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "QuorvelStoryMenu", "StoryVideo",
+                                     "PlayState"}))
+        << launch.log;
+    EXPECT_NE(launch.log.find("video loaded!"), std::string::npos) << launch.log;
+    EXPECT_EQ(launch.log.find("VLC ERROR"), std::string::npos) << launch.log;
+    EXPECT_NE(launch.log.find("[Popped,Fizzed,Glamour]"), std::string::npos) << launch.log;
+  }
+}
+
+TEST_F(EndToEndTest, TheThirdStoryWeekIsLockedUntilTheSaveUnlocksIt) {
+  for (bool unlocked : {false, true}) {
+    SCOPED_TRACE(unlocked);
+    fs::create_directories(saveFile().parent_path());
+    std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false, )"
+                              << R"("bastiWeekUnlocked": )" << (unlocked ? "true" : "false") << "}";
+    const Launch launch = run(toTheStoryMenu("QuorvelStoryMenu 30 Left down\n"
+                                             "QuorvelStoryMenu 32 Left up\n"
+                                             "QuorvelStoryMenu 40 Return down\n"
+                                             "QuorvelStoryMenu 42 Return up\n" +
+                                             std::string(unlocked ? "PlayState 60 quit\n" : "QuorvelStoryMenu 200 quit\n")));
+    EXPECT_EQ(launch.exitCode, 0) << launch.log;
+    States expected{"Startup", "title::TitleScreen", "QuorvelMenu", "QuorvelStoryMenu"};
+    if (unlocked) expected.push_back("PlayState");
+    EXPECT_EQ(launch.states, expected) << launch.log;
+    EXPECT_EQ(launch.log.find("[Flamebrain]") != std::string::npos, unlocked) << launch.log;
+  }
 }
 
 }  // namespace
