@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flx/Color.h"
@@ -109,6 +110,8 @@ class Text : public Sprite {
 
   /// The widest line, without the gutter.
   double textWidth() const { return textWidth_; }
+  /// The advance of `run` in this text's font and size (a caret's place).
+  int runWidth(std::string_view run) const;
   int numLines() const;
 
   /// Draws the pixels now if anything changed since they were last drawn

@@ -95,6 +95,9 @@ class Harness {
   /// for a code no SDL key gives.
   void pressFlxKey(int key);
   void releaseFlxKey(int key);
+  /// Text as the system's text input gives it (one event per character),
+  /// for the text fields; the keys themselves are pressKey's.
+  void typeText(std::string_view utf8);
   void moveMouse(int x, int y);
   /// SDL button numbers: SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT.
   void pressMouse(int button = 1);

@@ -5,6 +5,7 @@
 #include "flx/GamepadManager.h"
 #include "flx/Keyboard.h"
 #include "flx/Mouse.h"
+#include "flx/TextInput.h"
 
 namespace flx {
 
@@ -12,6 +13,7 @@ void installDefaultServices(Engine& engine) {
   engine.service<CameraFrontEnd>();
   engine.service<Keyboard>();
   engine.service<Mouse>();
+  engine.service<TextInput>();
   engine.service<GamepadManager>();
 }
 

@@ -145,6 +145,10 @@ void Text::clearFormats() {
   pixelsStale_ = true;
 }
 
+int Text::runWidth(std::string_view run) const {
+  return loadedFont_ ? text::advance(*loadedFont_, run) : 0;
+}
+
 int Text::numLines() const { return static_cast<int>(lines_.size()); }
 
 void Text::reloadFont() {

@@ -156,6 +156,19 @@ void Harness::releaseKey(SDL_Keycode key) { keyEvent(key, false); }
 void Harness::pressFlxKey(int key) { keyEvent(sdlKeyFor(key), true); }
 void Harness::releaseFlxKey(int key) { keyEvent(sdlKeyFor(key), false); }
 
+void Harness::typeText(std::string_view utf8) {
+  std::size_t begin = 0;
+  while (begin < utf8.size()) {
+    std::size_t end = begin + 1;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    utf8.substr(begin, end - begin).copy(event.text.text, sizeof(event.text.text) - 1);
+    pushEvent(event);
+    begin = end;
+  }
+}
+
 void Harness::moveMouse(int x, int y) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
