@@ -16,8 +16,11 @@
 #include "Paths.h"
 #include "PauseSubState.h"
 #include "PlayerSettings.h"
+#include "QuorvelStoryMenu.h"
 #include "Song.h"
 #include "Stage.h"
+#include "StoryMenuState.h"
+#include "VictoryScreen.h"
 #include "config/Config.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
@@ -26,6 +29,8 @@
 #include "flx/Math.h"
 #include "flx/Mouse.h"
 #include "flx/Random.h"
+#include "flx/Save.h"
+#include "flx/Sort.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/VarTween.h"
 #include "platform/Assets.h"
@@ -35,6 +40,7 @@
 #include "rt/Sort.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
+#include "title/TitleScreen.h"
 
 PlayState::~PlayState() {
   if (instance == this) instance = nullptr;
@@ -390,10 +396,6 @@ double PlayState::truncateFloat(double number, int precision) {
   return rt::roundInt(number * scale) / scale;
 }
 
-void PlayState::discordMessage(bool) { traceNotBuiltOnce("discordMessage"); }
-
-void PlayState::flashNoteLight(int) { traceNotBuiltOnce("flashNoteLight"); }
-
 void PlayState::traceNotBuiltOnce(std::string_view operation) {
   // Called on every hit or miss: once is enough to say it is missing.
   if (std::ranges::find(tracedNotBuilt_, operation) != tracedNotBuilt_.end()) return;
@@ -619,7 +621,7 @@ void PlayState::opponentNoteCheck() {
 
 namespace {
 
-/// The difficulty suffix of the next story chart that a run-on song preloads.
+/// The difficulty suffix of the next story song's chart.
 std::string preloadSuffix(int difficulty) {
   switch (difficulty) {
     case 0:
@@ -879,11 +881,6 @@ void PlayState::placeOpponent(const std::string& player2, flx::Point& cameraStar
   camChangeZoom(1.3, Conductor::stepCrochet * 4 / 1000, flx::Ease::elasticInOut);
 }
 
-void PlayState::camChangeZoom(double zoom, double time, flx::EaseFunction ease) {
-  camZoomTween->cancel();
-  camZoomTween = flx::Tween::tween(camGame, {{"zoom", zoom}}, time, {.ease = ease});
-}
-
 void PlayState::createHealthDisplay() {
   const double height = flx::G::height();
   healthBarBG = std::make_shared<flx::Sprite>(0, config::Config::downscroll ? height * 0.1 : height * 0.89,
@@ -981,7 +978,7 @@ void PlayState::update(double elapsed) {
 
   advanceSongClock();
 
-  if (generatedMusic) traceNotBuiltOnce("The camera rule of the stage events");
+  if (generatedMusic) followSectionSinger();
   if (curSong == " Zesty ") zestyEvents();
 
   if (controls().RESET() && !startingSong) health = 0;
@@ -1150,11 +1147,14 @@ void PlayState::startSong() {
   if (isStoryMode && (songKey == "vervain" || songKey == "canned")) {
     startSongCooldown = 0;
     preloadNextStorySong();
-    traceNotBuiltOnce("PlayState.laughTransition");
+    music.onComplete = [self] {
+      if (auto state = self.lock()) std::static_pointer_cast<PlayState>(state)->laughTransition();
+    };
+  } else {
+    music.onComplete = [self] {
+      if (auto state = self.lock()) std::static_pointer_cast<PlayState>(state)->endSong();
+    };
   }
-  music.onComplete = [self] {
-    if (auto state = self.lock()) std::static_pointer_cast<PlayState>(state)->endSong();
-  };
 
   vocals->play();
   if (sectionStart) {
@@ -1262,8 +1262,496 @@ void PlayState::endSong() {
   if (SONG.get("validScore").asBool()) {
     Highscore::saveScore(SONG.get("song").asString().value_or(""), songScore, storyDifficulty);
   }
-  if (isStoryMode) traceNotBuiltOnce("The story chain of PlayState.endSong");
+
+  if (!isStoryMode) {
+    PlayerSettings::menuControls();
+    sectionStart = false;
+    switchState(std::make_shared<FreeplayState>());
+    return;
+  }
+
+  if (countStorySong()) {
+    chainToNextSong();
+  } else {
+    endWeek();
+  }
+}
+
+bool PlayState::countStorySong() {
+  VictoryScreen::misses += misses;
+  TRACE("Misses this week: ", VictoryScreen::misses);
+  campaignScore += songScore;
+  if (!storyPlaylist.empty()) storyPlaylist.erase(storyPlaylist.begin());
+  return !storyPlaylist.empty();
+}
+
+void PlayState::chainToNextSong() {
+  const std::string ended = songKey();
+  const std::string next = rt::toLowerCase(storyPlaylist.front());
+  rt::Value chart;
+  try {
+    chart = Song::loadFromJson(next + preloadSuffix(storyDifficulty), storyPlaylist.front());
+  } catch (const rt::Error& error) {
+    // The week cannot go on; what it saved so far stays saved.
+    TRACE(error.what(), "; back to the story menu");
+    if (const auto& music = flx::G::sound().music) music->stop();
+    PlayerSettings::menuControls();
+    switchState(std::make_shared<QuorvelStoryMenu>());
+    return;
+  }
+
+  if (ended == "cider") {
+    const double zoom = camGame->zoom;
+    auto blackout = std::make_shared<flx::Sprite>(-flx::G::width() * zoom, -flx::G::height() * zoom);
+    blackout->makeGraphic(flx::G::width() * 3, flx::G::height() * 3, flx::Color::BLACK);
+    blackout->scrollFactor = {0, 0};
+    add(blackout);
+    camHUD->visible = false;
+    flx::G::sound().play(Paths::sound("Lights_Shut_off"));
+  }
+  if (ended == "mentor") prevCamFollow = camFollow;
+
+  SONG = chart;
+  if (const auto& music = flx::G::sound().music) music->stop();
+  switchState(std::make_shared<PlayState>());
+}
+
+void PlayState::endWeek() {
+  flx::G::sound().playMusic(Paths::music(title::TitleScreen::titleMusic), 0.75);
   PlayerSettings::menuControls();
+
+  if (curSong == "Glamour") {
+    TRACE("VictoryScreen is not built yet");
+    switchState(std::make_shared<QuorvelStoryMenu>());
+  } else {
+    if (curSong == "Intoxication") {
+      flx::G::save().data.set("bastiWeekUnlocked", true);
+      flx::G::save().flush();
+    }
+    switchState(std::make_shared<QuorvelStoryMenu>());
+  }
   sectionStart = false;
-  switchState(std::make_shared<FreeplayState>());
+
+  std::vector<bool>& weeks = StoryMenuState::weekUnlocked;
+  // An empty list has no entry to set.
+  const int unlocked = std::min(storyWeek + 1, static_cast<int>(weeks.size()) - 1);
+  if (unlocked >= 0) weeks[static_cast<std::size_t>(unlocked)] = true;
+
+  if (SONG.get("validScore").asBool()) Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
+
+  rt::Value saved = rt::Value::array();
+  for (const bool week : weeks) saved.push(week);
+  flx::G::save().data.set("weekUnlocked", saved);
+  flx::G::save().flush();
+}
+
+// ---- Stage events and the camera --------------------------------------------
+
+namespace {
+
+bool onBarBeat(const std::vector<int>& beats, int beat) {
+  // The remainder keeps the sign of the beat: a negative beat of the
+  // countdown matches only on whole bars.
+  return std::ranges::find(beats, beat % 4) != beats.end();
+}
+
+}  // namespace
+
+std::string PlayState::songKey() const { return rt::toLowerCase(SONG.get("song").asString().value_or("")); }
+
+void PlayState::beatHit() {
+  MusicBeatState::beatHit();
+  readBarFlags();
+  cannedEvents();
+  flamebrainEvents();
+  intoxicationEvents();
+  if (generatedMusic) notes->sort(flx::Sort::byY<Note>, flx::Sort::DESCENDING);
+  tempoAndOpponentDance();
+  matriarchEvents();
+  if (curBeat % (4 * bopSpeed) == 0 && camZooming) uiBop();
+  iconBop();
+  if (onBarBeat(bfBeats, curBeat) && boyfriend->canAutoAnim) boyfriend->dance();
+  if (totalBeats % 8 == 7 && curSong == "Hopsalot") boyfriend->playAnim("hey", true);
+  cannedSecondCountdown();
+  if (songKey() == "vervain" && curBeat == 264) {
+    Character::overrideAnim = true;
+    dad->playAnim("laugh", true, false);
+  } else if (songKey() == "vervain" && curBeat == 270) {
+    Character::overrideAnim = false;
+  }
+}
+
+void PlayState::readBarFlags() {
+  if (curBeat % 4 != 0) return;
+  const int bar = static_cast<int>(std::floor(curBeat / 4.0));
+  sectionHasBFNotes = false;
+  sectionHasOppNotes = false;
+  if (bar < 0 || bar >= static_cast<int>(sectionHaveNotes.size())) return;
+  const std::array<bool, 2>& flags = sectionHaveNotes[static_cast<std::size_t>(bar)];
+  sectionHasBFNotes = flags[0];
+  sectionHasOppNotes = flags[1];
+}
+
+std::function<void(flx::Tween&)> PlayState::allowAutoZoom() {
+  return [this](flx::Tween&) { autoZoom = true; };
+}
+
+void PlayState::cannedEvents() {
+  if (songKey() != "canned") return;
+  const double beat = Conductor::crochet / 1000;
+  switch (curBeat) {
+    case 48:
+      autoZoom = false;
+      camChangeZoom(defaultCamZoom + 0.4, 64 * beat, flx::Ease::quadInOut);
+      break;
+    case 112:
+      camChangeZoom(defaultCamZoom, 4 * beat, flx::Ease::quintOut, allowAutoZoom());
+      break;
+    case 152:
+      throwEvent();
+      gf->animMod = "-soda";
+      break;
+    case 160:
+      autoCam = true;
+      camChangeZoom(defaultCamZoom, 4 * beat, flx::Ease::quintOut, allowAutoZoom());
+      camFocusOpponent();
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayState::flamebrainEvents() {
+  if (songKey() != "flamebrain") return;
+  switch (curBeat) {
+    case 220:
+    case 222:
+    case 354:
+      toggleHUD(false);
+      break;
+    case 221:
+    case 223:
+    case 355:
+      toggleHUD(true);
+      break;
+    case 224:
+      toggleHUD(false);
+      hotlineBars(true);
+      break;
+    case 352:
+      toggleHUD(true);
+      hotlineBars(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayState::intoxicationEvents() {
+  if (songKey() != "intoxication") return;
+  const double beat = Conductor::crochet / 1000;
+  if (curBeat == 128 || curBeat == 288) {
+    autoZoom = false;
+    defaultCamZoom += 0.2;
+    camChangeZoom(defaultCamZoom, beat, flx::Ease::quadOut, allowAutoZoom());
+  } else if (curBeat == 256 || curBeat == 416) {
+    autoZoom = false;
+    defaultCamZoom -= 0.2;
+    camChangeZoom(defaultCamZoom, 4 * beat, flx::Ease::quintOut, allowAutoZoom());
+  }
+  if ((curBeat >= 128 && curBeat < 256) || (curBeat >= 288 && curBeat < 416)) uiBop(0.018, 0.05);
+}
+
+void PlayState::tempoAndOpponentDance() {
+  // Floor, not truncation: a step of the countdown has no section.
+  const int index = static_cast<int>(std::floor(curStep / 16.0));
+  const rt::Value sections = SONG.get("notes");
+  if (index < 0 || index >= static_cast<int>(sections.size())) {
+    if (onBarBeat(dadBeats, curBeat)) dad->dance();
+    return;
+  }
+  const rt::Value section = sections.at(static_cast<std::size_t>(index));
+  Conductor::changeBPM(section.get("changeBPM").asBool() ? section.get("bpm").asFloat() : SONG.get("bpm").asFloat());
+  if (!sectionHasOppNotes && onBarBeat(dadBeats, curBeat) && dad->canAutoAnim) dad->dance();
+}
+
+void PlayState::matriarchEvents() {
+  if (songKey() != "matriarch") return;
+  if (curBeat >= 168 && curBeat <= 200 && camZooming && camGame->zoom < 1.35) uiBop(0.015, 0.03);
+  if (curBeat == 168) {
+    dadBeats = {0, 1, 2, 3};
+    bfBeats = {0, 1, 2, 3};
+  } else if (curBeat == 200) {
+    dadBeats = {0, 2};
+    bfBeats = {1, 3};
+  }
+}
+
+void PlayState::iconBop() {
+  if (curBeat % bopSpeed != 0) return;
+  iconP1->iconScale = iconP1->defualtIconScale * 1.25;
+  iconP2->iconScale = iconP2->defualtIconScale * 1.25;
+  iconP1->tweenToDefaultScale(0.2, flx::Ease::quintOut);
+  iconP2->tweenToDefaultScale(0.2, flx::Ease::quintOut);
+  gf->dance();
+}
+
+void PlayState::cannedSecondCountdown() {
+  if (songKey() != "canned") return;
+  switch (curBeat) {
+    case 43:
+      startTimer = makeTimer();
+      break;
+    case 44:
+      flx::G::sound().play(Paths::sound("intro3"), 0.6);
+      break;
+    case 45:
+      flx::G::sound().play(Paths::sound("intro2"), 0.6);
+      showCountdownImage("ready");
+      break;
+    case 46:
+      flx::G::sound().play(Paths::sound("intro1"), 0.6);
+      showCountdownImage("set");
+      break;
+    case 47:
+      flx::G::sound().play(Paths::sound("introGo"), 0.6);
+      showCountdownImage("go");
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayState::showCountdownImage(const std::string& key) {
+  auto shown = std::make_shared<flx::Sprite>(0, 0, Paths::image(key));
+  shown->scrollFactor = {0, 0};
+  shown->screenCenter();
+  add(shown);
+  shown->y += 100;
+  flx::Sprite* fading = shown.get();
+  flx::Tween::tween(shown, {{"y", shown->y}, {"alpha", 0}}, Conductor::crochet / 1000,
+                    {.ease = flx::Ease::cubeInOut, .owner = fading, .onComplete = [fading](flx::Tween&) {
+                       fading->destroy();
+                     }});
+}
+
+void PlayState::camChangeZoom(double zoom, double time, flx::EaseFunction ease,
+                              std::function<void(flx::Tween&)> onComplete) {
+  camZoomTween->cancel();
+  camZoomTween = flx::Tween::tween(camGame, {{"zoom", zoom}}, time,
+                                   {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});
+}
+
+void PlayState::uiChangeZoom(double zoom, double time, flx::EaseFunction ease,
+                             std::function<void(flx::Tween&)> onComplete) {
+  uiZoomTween->cancel();
+  uiZoomTween = flx::Tween::tween(camHUD, {{"zoom", zoom}}, time,
+                                  {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});
+}
+
+void PlayState::camMove(double x, double y, double time, flx::EaseFunction ease, const std::string& focus,
+                        std::function<void(flx::Tween&)> onComplete) {
+  camTween->cancel();
+  camTween = flx::Tween::tween(camFollow, {{"x", x}, {"y", y}}, time,
+                               {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});
+  camFocus = focus;
+}
+
+void PlayState::camFocusBF() {
+  const flx::Point middle = boyfriend->getMidpoint();
+  flx::Point target(middle.x - 100, middle.y - 100);
+  if (curStage == "mansion") target = {middle.x - 300, middle.y - 200};
+  if (curStage == "mansionevil") target = {middle.x - 350, middle.y - 250};
+  if (boyfriend->curCharacter == "bf-flamebrain") target = {middle.x - 125, middle.y - 175};
+  if (songKey() == "tutorial") camChangeZoom(1, 4 * Conductor::stepCrochet / 1000, flx::Ease::elasticInOut);
+  camMove(target.x, target.y, 1.9, flx::Ease::quintOut, "bf");
+}
+
+void PlayState::camFocusOpponent() {
+  struct Framing {
+    const char* character;
+    double x, y;
+  };
+  static constexpr std::array<Framing, 5> framings = {{
+      {"basti", 280, -65},
+      {"emmi", 400, 50},
+      {"emmi-big", 450, 50},
+      {"emmimdm", 450, 30},
+      {"emmimdm3", 300, -90},
+  }};
+  const flx::Point middle = dad->getMidpoint();
+  flx::Point target(middle.x + 150, middle.y - 100);
+  for (const Framing& framing : framings) {
+    if (dad->curCharacter == framing.character) target = {middle.x + framing.x, middle.y + framing.y};
+  }
+  if (songKey() == "tutorial") camChangeZoom(1.3, 4 * Conductor::stepCrochet / 1000, flx::Ease::elasticInOut);
+  camMove(target.x, target.y, 1.9, flx::Ease::quintOut, "dad");
+}
+
+void PlayState::followSectionSinger() {
+  // Truncated: the last steps of the countdown already look at section 0.
+  const int index = curStep / 16;
+  const rt::Value sections = SONG.get("notes");
+  if (index < 0 || index >= static_cast<int>(sections.size()) || !autoCam) return;
+  const bool mustHit = sections.at(static_cast<std::size_t>(index)).get("mustHitSection").asBool();
+  if (camFocus != "dad" && !mustHit) camFocusOpponent();
+  if (camFocus != "bf" && mustHit) camFocusBF();
+}
+
+void PlayState::uiBop(double worldAdd, double hudAdd) {
+  if (autoZoom) {
+    camZoomTween->cancel();
+    camGame->zoom = defaultCamZoom + worldAdd;
+    camChangeZoom(defaultCamZoom, 0.6, flx::Ease::quintOut);
+  }
+  uiZoomTween->cancel();
+  camHUD->zoom = 1 + hudAdd;
+  uiChangeZoom(1, 0.6, flx::Ease::quintOut);
+}
+
+void PlayState::toggleHUD(bool visible) { setHudVisible(visible); }
+
+void PlayState::hotlineBars(bool slideIn) {
+  flx::Tween::tween(totallyHotlineBarTop, {{"y", slideIn ? 0.0 : -95.0}}, 0.7, {.ease = flx::Ease::circInOut});
+  flx::Tween::tween(totallyHotlineBarBottom, {{"y", slideIn ? 625.0 : 720.0}}, 0.7, {.ease = flx::Ease::circInOut});
+}
+
+void PlayState::throwEvent() {
+  autoCam = false;
+  autoZoom = false;
+  camChangeZoom(1, 4 * Conductor::crochet / 1000, flx::Ease::quintOut);
+  const flx::Point opponent = dad->getMidpoint();
+  camMove(opponent.x + 450, opponent.y + 100, 1.9, flx::Ease::quintOut, "dad");
+  flx::SoundFrontEnd::cache(Paths::sound("catch"));
+
+  dad->canAutoAnim = false;
+  dad->playAnim("throw");
+  gf->canAutoAnim = false;
+  gf->animation.play("catch", true);
+  gf->x -= 200;
+
+  makeTimer()->start(2.5, [this](flx::Timer&) {
+    flx::G::sound().play(Paths::sound("catch"));
+    const flx::Point dancer = gf->getMidpoint();
+    camMove(dancer.x, dancer.y, 1.9, flx::Ease::quintOut, "gf");
+    TRACE("catch thing");
+  });
+
+  // The dancer may outlive this play state: it asks for it, it does not keep it.
+  std::weak_ptr<flx::Basic> state = weak_from_this();
+  gf->animation.finishCallback = [state](const std::string&) {
+    if (auto play = std::static_pointer_cast<PlayState>(state.lock())) play->catchFinished();
+  };
+}
+
+void PlayState::catchFinished() {
+  makeTimer()->start(0.21, [this](flx::Timer&) {
+    gf->x += 200;
+    TRACE("back 2 pos");
+  });
+  gf->canAutoAnim = true;
+  dad->canAutoAnim = true;
+  gf->animation.finishCallback = nullptr;
+  std::vector<int> left = {30};
+  for (int frame = 0; frame <= 14; ++frame) left.push_back(frame);
+  std::vector<int> right;
+  for (int frame = 15; frame <= 29; ++frame) right.push_back(frame);
+  gf->animation.addByIndices("danceLeft", "GF Dancing Beat0", left, "", 24, false);
+  gf->animation.addByIndices("danceRight", "GF Dancing Beat0", right, "", 24, false);
+}
+
+void PlayState::discordMessage(bool init) {
+  if (init) {
+    for (int i = 0; i < 4; ++i) {
+      auto message = std::make_shared<flx::Sprite>(0, 0, Paths::image("soda/v/thing/s" + std::to_string(i)));
+      message->setAlpha(0);
+      message->screenCenter();
+      message->cameras = {camHUD};
+      message->antialiasing = true;
+      add(message);
+      shitGroup.push_back(message);
+    }
+    TRACE(shitGroup.size());
+    flx::SoundFrontEnd::cache(Paths::sound("message"));
+    TRACE("what am i doing with my life");
+    return;
+  }
+  // Only the song that has the pop-ups builds them.
+  if (shitGroup.empty()) return;
+  TRACE("doin the discord thing");
+  const int shown = flx::G::random().int_(0, static_cast<int>(shitGroup.size()) - 1);
+  TRACE(shown);
+  const std::shared_ptr<flx::Sprite>& message = shitGroup[static_cast<std::size_t>(shown)];
+  message->setAlpha(1);
+  flx::Tween::tween(message, {{"alpha", 0}}, 6, {.ease = flx::Ease::smoothStepOut});
+  flx::G::sound().play(Paths::sound("message"));
+}
+
+void PlayState::flashNoteLight(int lane) {
+  std::vector<flx::SpriteGroup::Member>& lights = lightSprites->members();
+  for (const auto& light : lights) flx::Tween::completeTweensOf(light);
+  // A chart's negative lane has no light of its own.
+  if (lane < 0 || lane >= static_cast<int>(lights.size())) return;
+  const auto& light = lights[static_cast<std::size_t>(lane)];
+  light->setAlpha(config::Config::flashingLights ? 1 : 0.525);
+  flx::Tween::tween(light, {{"alpha", 0}}, 1, {.ease = flx::Ease::smoothStepOut});
+}
+
+void PlayState::laughTransition() {
+  if (preloadedChart.isNull()) {
+    // The next chart could not be read ahead (or the week has no next
+    // song): the song ends the ordinary way, which says why.
+    endSong();
+    return;
+  }
+  if (SONG.get("validScore").asBool()) {
+    Highscore::saveScore(SONG.get("song").asString().value_or(""), songScore, storyDifficulty);
+  }
+  campaignScore += songScore;
+  if (!storyPlaylist.empty()) storyPlaylist.erase(storyPlaylist.begin());
+
+  shortTruncate = true;
+  flx::Tween::tween(shared_from_this(), {{"songScore", 0}, {"health", 1}, {"accuracy", 0}, {"misses", 0}}, 2.5,
+                    {.ease = flx::Ease::quintOut, .owner = this, .onComplete = [this](flx::Tween&) {
+                       shortTruncate = false;
+                     }});
+  totalNotesHit = 0;
+  totalPlayed = 0;
+  combo = 0;
+  comboMultiplier = 1;
+  TRACE("doing the transition thing");
+
+  SONG = preloadedChart;
+  preloadedChart = rt::Value();
+  resizeNotes = false;
+  Conductor::changeBPM(SONG.get("bpm").asFloat());
+  remove(notes);
+  unspawnNotes.clear();
+  generateSong(SONG.get("song").asString().value_or(""));
+
+  lastStep = 0;
+  lastBeat = 0;
+  curStep = 0;
+  curBeat = 0;
+  startingSong = true;
+
+  sectionHaveNotes.clear();
+  const int sectionCount = static_cast<int>(SONG.get("notes").size());
+  for (int i = 0; i < sectionCount; ++i) sectionHaveNotes.push_back({sectionContainsBfNotes(i), sectionContainsOppNotes(i)});
+
+  startCountdown();
+  gf->dance();
+
+  auto card = std::make_shared<SongMetaTags>(0, 144, songKey());
+  card->cameras = {camHUD};
+  add(card);
+  card->start();
+}
+
+flx::TweenField PlayState::tweenField(std::string_view name) {
+  if (name == "songScore") return flx::TweenField::of(songScore);
+  if (name == "health") return flx::TweenField::of(health);
+  if (name == "accuracy") return flx::TweenField::of(accuracy);
+  if (name == "misses") return flx::TweenField::of(misses);
+  return MusicBeatState::tweenField(name);
 }

@@ -14,6 +14,7 @@
 // running play state through `instance`.
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@
 #include "flx/Text.h"
 #include "flx/Timer.h"
 #include "flx/Tween.h"
+#include "flx/TweenField.h"
 #include "rt/Value.h"
 
 class DialogueBox;
@@ -240,12 +242,6 @@ class PlayState : public MusicBeatState {
   /// further up and left.
   static void centreReceptorOffsets(flx::Sprite& receptor);
 
-  // Stage events that the judging sets off; each traces once per play state
-  // until it is built.
-  /// With `init`, builds the chat pop-ups; else shows one.
-  void discordMessage(bool init = false);
-  /// Flashes the light of `lane` (0 to 3).
-  void flashNoteLight(int lane);
 
   // ---- Set-up, frame and song flow -----------------------------------------
 
@@ -268,19 +264,52 @@ class PlayState : public MusicBeatState {
   void startSong();
   /// The voices and the song clock onto the instrumental's position.
   void resyncVocals();
-  /// The instrumental has ended: keep the score and leave.
+  /// The instrumental has ended: keep the score, then back to free play,
+  /// on to the week's next song, or the week's end.
   void endSong();
 
   /// The score line for the current score, combo, misses and accuracy.
   std::string scoreLineText() const;
 
-  // ---- Of the stage events: what the set-up needs of them -------------------
+  // ---- Stage events and the camera --------------------------------------------
 
+  /// The bar's section flags, the songs' scripted beats, the tempo, the
+  /// bops and the dances, in that order.
+  void beatHit() override;
   /// The player (or the opponent) has a note in chart section `section`.
   bool sectionContainsBfNotes(int section) const;
   bool sectionContainsOppNotes(int section) const;
-  /// Replaces the world camera's zoom tween by one to `zoom`.
-  void camChangeZoom(double zoom, double time, flx::EaseFunction ease);
+  /// Replaces the world camera's zoom tween by one to `zoom`; the replaced
+  /// tween stops where it stands and never calls back.
+  void camChangeZoom(double zoom, double time, flx::EaseFunction ease,
+                     std::function<void(flx::Tween&)> onComplete = nullptr);
+  /// The same for the HUD camera.
+  void uiChangeZoom(double zoom, double time, flx::EaseFunction ease,
+                    std::function<void(flx::Tween&)> onComplete = nullptr);
+  /// Replaces the camera move by one of camFollow to (x, y); `focus` names
+  /// the new subject.
+  void camMove(double x, double y, double time, flx::EaseFunction ease, const std::string& focus,
+               std::function<void(flx::Tween&)> onComplete = nullptr);
+  void camFocusBF();
+  void camFocusOpponent();
+  /// Once a frame: the camera turns to the singer of the current section.
+  void followSectionSinger();
+  /// One bop of the world (when it takes part) and HUD cameras.
+  void uiBop(double worldAdd = 0.01, double hudAdd = 0.02);
+  /// Shows or hides the health bar, its icons and the score line.
+  void toggleHUD(bool visible = true);
+  /// Slides the cinema bars in or out.
+  void hotlineBars(bool slideIn = true);
+  /// The opponent throws, the dancer catches and comes back.
+  void throwEvent();
+  /// With `init`, builds the chat pop-ups; else shows one at random.
+  void discordMessage(bool init = false);
+  /// Flashes the light of `lane` (0 to 3).
+  void flashNoteLight(int lane);
+  /// The run-on story songs' end: the next song in this same play state.
+  void laughTransition();
+
+  flx::TweenField tweenField(std::string_view name) override;
 
  private:
   // ---- The judging's own steps ---------------------------------------------
@@ -349,6 +378,30 @@ class PlayState : public MusicBeatState {
     bool operator==(const ScoreLineInputs&) const = default;
   };
   std::optional<ScoreLineInputs> shownScoreLine_;
+
+  // ---- The stage events' own steps ------------------------------------------------
+  /// The lower-cased song name of SONG.
+  std::string songKey() const;
+  void readBarFlags();
+  void cannedEvents();
+  void flamebrainEvents();
+  void intoxicationEvents();
+  void tempoAndOpponentDance();
+  void matriarchEvents();
+  void iconBop();
+  void cannedSecondCountdown();
+  /// A countdown picture that drops 100 px and fades out over one beat.
+  void showCountdownImage(const std::string& key);
+  /// The callback that lets the world camera bop again.
+  std::function<void(flx::Tween&)> allowAutoZoom();
+  /// The dancer back where it stood, free to dance again.
+  void catchFinished();
+
+  // ---- The end of the song's own steps --------------------------------------------
+  /// The week's totals; false when it has no song left.
+  bool countStorySong();
+  void chainToNextSong();
+  void endWeek();
 
   /// endSong has run: nothing may restart the finished instrumental.
   bool songEnded = false;
