@@ -1116,6 +1116,11 @@ void PlayState::countdownTick(int tick, const std::array<std::string, 3>& images
   shown->screenCenter();
   shown->y -= 120;
   shown->cameras = {camHUD};
+  dropAndFade(shown);
+  if (tick == 3) gf->playAnim("cheer");
+}
+
+void PlayState::dropAndFade(const std::shared_ptr<flx::Sprite>& shown) {
   add(shown);
   shown->y += 100;
   flx::Sprite* fading = shown.get();
@@ -1123,7 +1128,6 @@ void PlayState::countdownTick(int tick, const std::array<std::string, 3>& images
                     {.ease = flx::Ease::cubeInOut, .owner = fading, .onComplete = [fading](flx::Tween&) {
                        fading->destroy();
                      }});
-  if (tick == 3) gf->playAnim("cheer");
 }
 
 void PlayState::startSong() {
@@ -1321,8 +1325,7 @@ void PlayState::endWeek() {
   PlayerSettings::menuControls();
 
   if (curSong == "Glamour") {
-    TRACE("VictoryScreen is not built yet");
-    switchState(std::make_shared<QuorvelStoryMenu>());
+    switchState(std::make_shared<VictoryScreen>());
   } else {
     if (curSong == "Intoxication") {
       flx::G::save().data.set("bastiWeekUnlocked", true);
@@ -1526,13 +1529,7 @@ void PlayState::showCountdownImage(const std::string& key) {
   auto shown = std::make_shared<flx::Sprite>(0, 0, Paths::image(key));
   shown->scrollFactor = {0, 0};
   shown->screenCenter();
-  add(shown);
-  shown->y += 100;
-  flx::Sprite* fading = shown.get();
-  flx::Tween::tween(shown, {{"y", shown->y}, {"alpha", 0}}, Conductor::crochet / 1000,
-                    {.ease = flx::Ease::cubeInOut, .owner = fading, .onComplete = [fading](flx::Tween&) {
-                       fading->destroy();
-                     }});
+  dropAndFade(shown);
 }
 
 void PlayState::camChangeZoom(double zoom, double time, flx::EaseFunction ease,

@@ -390,8 +390,11 @@ class PlayState : public MusicBeatState {
   void matriarchEvents();
   void iconBop();
   void cannedSecondCountdown();
-  /// A countdown picture that drops 100 px and fades out over one beat.
+  /// A countdown picture of the second countdown of "canned".
   void showCountdownImage(const std::string& key);
+  /// Adds a countdown picture that drops 100 px and fades out over one
+  /// beat, then goes.
+  void dropAndFade(const std::shared_ptr<flx::Sprite>& shown);
   /// The callback that lets the world camera bop again.
   std::function<void(flx::Tween&)> allowAutoZoom();
   /// The dancer back where it stood, free to dance again.

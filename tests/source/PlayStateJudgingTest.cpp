@@ -56,6 +56,8 @@ class JudgingTest : public MenuTest {
     play->comboUI = ComboPopup::forPlay(770, 450, camHUD);
     play->notes = std::make_shared<flx::Group<Note>>();
     play->playerStrums = std::make_shared<flx::Group<flx::Sprite>>();
+    play->lightSprites = std::make_shared<flx::SpriteGroup>();
+    for (int lane = 0; lane < 4; ++lane) play->lightSprites->add(std::make_shared<flx::Sprite>())->setAlpha(0);
     play->vocals = std::make_shared<flx::Sound>();
     play->generatedMusic = true;
     ghostTapping(0);
@@ -230,30 +232,22 @@ TEST_F(JudgingTest, The31stHitIsScoredDoubleAndAMissStartsOver) {
   EXPECT_EQ(play->songScore, before - 100 + 350);
 }
 
-// The lane lights and the chat pop-ups are not built yet: each says so once
-// per play state, not on every hit or miss.
-TEST_F(JudgingTest, StageEventsNotBuiltYetAreTracedOncePerPlayState) {
-  const auto count = [&](std::string_view text) {
-    return std::ranges::count_if(h.traces(), [&](const std::string& line) { return line.find(text) != line.npos; });
-  };
+// A hit in a combo of 30 or more flashes its lane; the special note's miss
+// shows a chat pop-up only where the song built them.
+TEST_F(JudgingTest, AHitUnderTheComboMultiplierFlashesItsLaneAndASpecialMissNeedsThePopUps) {
+  const auto& lights = play->lightSprites->members();
   play->combo = 40;
   play->comboMultiplier = 2;
-  for (double time : {1000.0, 1100.0, 1200.0}) {
-    note(time, 0);
-    pressAt(time, {0});
-    release(0);
-    frameAt(time + 7);
-  }
+  note(1000, 2);
+  pressAt(1000, {2});
+  release(2);
+  EXPECT_GT(lights[2]->alpha(), 0.5);
+  EXPECT_DOUBLE_EQ(lights[0]->alpha(), 0);
+
   auto special = note(2000, 1)[0];
   special->vubinthechipwhip = true;
   play->noteMiss(1, 0.055, false, true, special);
-  play->noteMissWrongPress(1, 0.0475, false, special);
-  play->noteMiss(1, 0.055, false, true, special);
-  EXPECT_EQ(count("flashNoteLight is not built yet"), 1);
-  EXPECT_EQ(count("discordMessage is not built yet"), 1);
-  newPlay();
-  play->flashNoteLight(0);
-  EXPECT_EQ(count("flashNoteLight is not built yet"), 2);
+  EXPECT_FALSE(h.hasTrace("doin the discord thing"));
 }
 
 TEST_F(JudgingTest, AMissCostsHealthScoreAndComboAndBreaksOnlyALongCombo) {

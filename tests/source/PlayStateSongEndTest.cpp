@@ -144,14 +144,14 @@ TEST_F(PlayStateSongEndTest, TheWeeksEndSavesItsScoreUnlocksTheNextWeekAndChoose
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.song);
-    testsupport::TraceCapture traces;
     StoryMenuState::weekUnlocked.assign(14, false);
     data().set("bastiWeekUnlocked", false);
     story(chart(c.song), {c.song}, 2, c.week);
     PlayState::campaignScore = 700;
     endWith(300);
-    EXPECT_TRUE(at<QuorvelStoryMenu>());
-    EXPECT_EQ(std::string(c.song) == "Glamour", traces.has({"VictoryScreen is not built yet"}));
+    const bool victory = std::string(c.song) == "Glamour";
+    EXPECT_EQ(at<VictoryScreen>(), victory);
+    EXPECT_EQ(at<QuorvelStoryMenu>(), !victory);
     EXPECT_EQ(data().get("bastiWeekUnlocked").asBool(), c.basti);
     EXPECT_TRUE(StoryMenuState::weekUnlocked[c.unlocked]);
     EXPECT_EQ(std::count(StoryMenuState::weekUnlocked.begin(), StoryMenuState::weekUnlocked.end(), true), 1);

@@ -228,7 +228,8 @@ TEST_F(PlayStateTest, NotesScrollToTheLineAndHoldPiecesAreCutAtTheReceptorsCentr
 
     // 200 ms before its time the head is 90 px before the line.
     while (Conductor::songPosition < 3000) h.step();
-    const auto& head = state->notes->members.front();
+    // Every beat sorts the live notes by y, so the head is found by kind.
+    const auto& head = *std::ranges::find_if(state->notes->members, [](const auto& n) { return !n->isSustainNote; });
     const double late = Conductor::songPosition - 3200;
     EXPECT_NEAR(head->y, downscroll ? line + late * 0.45 : line - late * 0.45, 1e-9);
     EXPECT_NEAR(std::abs(head->y - line), 90, 4);
