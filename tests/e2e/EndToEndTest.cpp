@@ -233,4 +233,33 @@ TEST_F(EndToEndTest, TheThirdStoryWeekIsLockedUntilTheSaveUnlocksIt) {
   }
 }
 
+TEST_F(EndToEndTest, SettingsChangedInTheMenuAreInTheSaveFile) {
+  fs::create_directories(saveFile().parent_path());
+  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+  const Launch launch = run(
+      "title::TitleScreen 30 Return down\n"
+      "title::TitleScreen 32 Return up\n"
+      "QuorvelMenu 20 Down down\n"
+      "QuorvelMenu 22 Down up\n"
+      "QuorvelMenu 30 Return down\n"
+      "QuorvelMenu 32 Return up\n"
+      // The offset one up, then up (wrapping) to flashing lights and on.
+      "config::ConfigMenu 20 Right down\n"
+      "config::ConfigMenu 22 Right up\n"
+      "config::ConfigMenu 26 Up down\n"
+      "config::ConfigMenu 28 Up up\n"
+      "config::ConfigMenu 32 Right down\n"
+      "config::ConfigMenu 34 Right up\n"
+      "config::ConfigMenu 40 Escape down\n"
+      "config::ConfigMenu 42 Escape up\n"
+      "QuorvelMenu 2 quit\n");
+  EXPECT_EQ(launch.exitCode, 0) << launch.log;
+  EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "config::ConfigMenu", "QuorvelMenu"}))
+      << launch.log;
+  const rt::Value saved = savedData();
+  EXPECT_EQ(saved.get("offset").toString(), "1");
+  EXPECT_EQ(saved.get("flashingLights").toString(), "true");
+  EXPECT_EQ(saved.get("accuracy").toString(), "simple");
+}
+
 }  // namespace
