@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "AnimationDebug.h"
 #include "Conductor.h"
 #include "Controls.h"
 #include "CoolUtil.h"
@@ -973,7 +974,15 @@ void PlayState::update(double elapsed) {
   if (health > 2) health = 2;
   showIconCells();
 
-  if (flx::G::keys().justPressed(flx::Key::EIGHT)) TRACE("AnimationDebug is not built yet");
+  if (flx::G::keys().justPressed(flx::Key::EIGHT)) {
+    PlayerSettings::menuControls();
+    sectionStart = false;
+    const flx::Keyboard& keys = flx::G::keys();
+    const std::string character = keys.pressed(flx::Key::SHIFT)     ? SONG.get("player1").asString().value_or("")
+                                  : keys.pressed(flx::Key::CONTROL) ? gf->curCharacter
+                                                                    : SONG.get("player2").asString().value_or("");
+    switchState(std::make_shared<AnimationDebug>(character));
+  }
   if (flx::G::keys().justPressed(flx::Key::TAB) && flx::G::keys().pressed(flx::Key::SHIFT)) autoplay = !autoplay;
 
   advanceSongClock();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AnimationDebug.h"
 #include "Conductor.h"
 #include "DialogueBox.h"
 #include "FreeplayState.h"
@@ -401,7 +402,7 @@ TEST_F(PlayStateTest, APausingSubStateHoldsTheCountdownOrTheSongAndClosingItResu
   EXPECT_NEAR(state->vocals->time(), music->time(), 20);
 }
 
-TEST_F(PlayStateTest, ShiftTabTogglesAutoplayAndTheEditorKeysSayTheirScreensAreNotBuilt) {
+TEST_F(PlayStateTest, ShiftTabTogglesAutoplayAndTheChartEditorKeySaysItIsNotBuilt) {
   play(chart({}));
   tap(Key::TAB);
   EXPECT_FALSE(state->autoplay);
@@ -413,9 +414,26 @@ TEST_F(PlayStateTest, ShiftTabTogglesAutoplayAndTheEditorKeysSayTheirScreensAreN
   h.releaseFlxKey(Key::SHIFT);
   tap(Key::SEVEN);
   EXPECT_TRUE(h.hasTrace("ChartingState is not built yet"));
-  tap(Key::EIGHT);
-  EXPECT_TRUE(h.hasTrace("AnimationDebug is not built yet"));
   EXPECT_EQ(flx::G::state(), state);
+}
+
+TEST_F(PlayStateTest, EightOpensTheOffsetEditorOnTheOpponentThePlayerWithShiftOrTheGirlfriendWithControl) {
+  struct Case {
+    int held;
+    const char* character;
+  };
+  for (const Case& c : {Case{Key::NONE, "dad"}, Case{Key::SHIFT, "bf"}, Case{Key::CONTROL, "gf"}}) {
+    PlayState::sectionStart = true;
+    play(chart({}));
+    if (c.held != Key::NONE) h.pressFlxKey(c.held);
+    tap(Key::EIGHT);
+    if (c.held != Key::NONE) h.releaseFlxKey(c.held);
+    h.step();
+    auto editor = std::dynamic_pointer_cast<AnimationDebug>(flx::G::state());
+    ASSERT_TRUE(editor) << c.character;
+    EXPECT_EQ(editor->daAnim, c.character);
+    EXPECT_FALSE(PlayState::sectionStart);
+  }
 }
 
 TEST_F(PlayStateTest, TheSongsEndSavesTheScoreAndReturnsToFreePlay) {
