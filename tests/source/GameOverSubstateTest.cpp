@@ -119,8 +119,10 @@ TEST_F(GameOverSubstateTest, TheFigureDiesWhereThePlayersStoodAndTheCameraDrifts
   EXPECT_DOUBLE_EQ(screen->camFollow->y, midpoint.y);
 }
 
-TEST_F(GameOverSubstateTest, OneConfirmEvenBeforeTheTuneFadesAfterAFewTenthsAndRetriesInANewPlayState) {
+TEST_F(GameOverSubstateTest, OneConfirmEvenBeforeTheTuneFadesAfterAFewTenthsAndRetriesFromTheSongsStart) {
+  PlayState::sectionStart = true;  // a chart test from a section
   die();
+  EXPECT_FALSE(PlayState::sectionStart);
   press(Key::SPACE);  // during the death animation
   press(Key::SPACE);
   EXPECT_TRUE(screen->isEnding);
