@@ -6,7 +6,6 @@
 // straight to SDL_RenderGeometry, one call per command with its texture,
 // blend and sampling; the update alone is timed too. Prints the frame ratio
 // and the update time per frame after the table.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "Character.h"
 #include "ComboPopup.h"
 #include "Conductor.h"
+#include "DirectSdlReplay.h"
 #include "GameStatics.h"
 #include "Stage.h"
 #include "SummaryReporter.h"
@@ -28,8 +28,6 @@
 #include "flx/G.h"
 #include "flx/Game.h"
 #include "flx/State.h"
-#include "gfx/Bitmap.h"
-#include "gfx/Graphic.h"
 #include "testkit/Harness.h"
 
 namespace {
@@ -128,66 +126,9 @@ void directGeometry(benchmark::State& state) {
   CastScene scene(testkit::Harness::Rendering::RECORD);
   scene.harness().recorder()->clear();
   scene.harness().game().draw();
-  const auto& commands = scene.harness().recorder()->commands();
-
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  std::map<const gfx::Graphic*, SDL_Texture*> textures;
-
-  struct Call {
-    SDL_Rect clip;
-    SDL_Texture* texture;
-    SDL_BlendMode blend;
-    SDL_ScaleMode sampling;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-  };
-  std::vector<Call> calls;
-  SDL_Rect clip{0, 0, 1280, 720};
-  for (const auto& command : commands) {
-    if (command.kind == backend::NullRenderer::Kind::SET_CLIP && command.clip) {
-      const gfx::Rect& c = *command.clip;
-      clip = {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width), static_cast<int>(c.height)};
-    }
-    if (command.kind != backend::NullRenderer::Kind::DRAW_QUADS) continue;
-    SDL_Texture*& texture = textures[command.graphic];
-    if (!texture) {
-      const gfx::Bitmap* kept = const_cast<gfx::Graphic*>(command.graphic)->pixels();
-      const gfx::Bitmap pixels = kept ? *kept : gfx::Bitmap::loadPng(command.graphicKey);
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pixels.width(),
-                                  pixels.height());
-      SDL_UpdateTexture(texture, nullptr, pixels.data(), pixels.pitch());
-    }
-    Call call{clip,
-              texture,
-              command.blend == gfx::BlendMode::ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
-              command.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
-              {},
-              {}};
-    for (const gfx::Vertex& v : command.vertices) call.vertices.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
-    for (int q = 0; q < static_cast<int>(command.vertices.size() / 4); ++q) {
-      for (int corner : {0, 1, 2, 0, 2, 3}) call.indices.push_back(q * 4 + corner);
-    }
-    calls.push_back(std::move(call));
-  }
-
-  for (auto _ : state) {
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (const Call& call : calls) {
-      SDL_RenderSetClipRect(renderer, &call.clip);
-      SDL_SetTextureBlendMode(call.texture, call.blend);
-      SDL_SetTextureScaleMode(call.texture, call.sampling);
-      SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                         call.indices.data(), static_cast<int>(call.indices.size()));
-    }
-    SDL_RenderFlush(renderer);
-  }
-  state.counters["calls"] = static_cast<double>(calls.size());
-  for (const auto& [graphic, texture] : textures) SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  DirectSdlReplay replay(scene.harness().recorder()->commands());
+  for (auto _ : state) replay.draw();
+  state.counters["calls"] = static_cast<double>(replay.calls());
 }
 
 BENCHMARK(castUpdate)->Unit(benchmark::kMillisecond);

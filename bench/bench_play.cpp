@@ -1,0 +1,206 @@
+// The play state through the densest chart, "flamebrain" on hard, on
+// autoplay at 144 updates a second, headless: the time of each frame's
+// update (median and 99th percentile over the whole song), the heap
+// allocations each update makes (counted by this program's operator new),
+// split by whether the frame hit a note, spawned one or showed a pop-up,
+// and one busy frame's draw into the software renderer set against the
+// very same quads handed straight to SDL.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "DirectSdlReplay.h"
+#include "GameStatics.h"
+#include "PlayState.h"
+#include "PlayerSettings.h"
+#include "Song.h"
+#include "SummaryReporter.h"
+#include "config/Config.h"
+#include "config/KeyBinds.h"
+#include "flx/G.h"
+#include "flx/Game.h"
+#include "flx/Save.h"
+#include "platform/MemorySaveStore.h"
+#include "testkit/Harness.h"
+#include "backend/null/NullAudioDriver.h"
+
+namespace {
+
+// Every allocation of the program, counted; the benchmark reads it around
+// each update.
+std::size_t allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr double kStep = 1.0 / 144;
+
+class PlayScene {
+ public:
+  explicit PlayScene(testkit::Harness::Rendering rendering, bool downscroll = false)
+      : harness_(nullptr, rendering) {
+    initStatics(harness_.engine().random());
+    flx::G::save().setStore(std::make_shared<platform::MemorySaveStore>());
+    flx::G::save().bind("data");
+    config::KeyBinds::keyCheck();
+    PlayerSettings::init();
+    config::Config::downscroll = downscroll;
+    harness_.step();
+    PlayState::SONG = Song::loadFromJson("flamebrain-hard", "flamebrain");
+    PlayState::storyDifficulty = 2;
+    play_ = std::make_shared<PlayState>();
+    flx::G::switchState(play_);
+    harness_.step();
+    play_->autoplay = true;
+    while (play_->startingSong) frame();
+  }
+
+  ~PlayScene() { initStatics(harness_.engine().random()); }
+  PlayScene(const PlayScene&) = delete;
+  PlayScene& operator=(const PlayScene&) = delete;
+
+  /// The mixer's share of the frame, then the update alone.
+  void frame() {
+    harness_.audio().pull(kStep);
+    harness_.game().step(kStep);
+  }
+
+  /// Frames until the song has played to its end.
+  bool playing() const { return flx::G::state() == play_; }
+
+  /// Every hit of either side so far, the notes still to spawn and the
+  /// pop-ups alive: what may allocate in a frame.
+  struct Events {
+    int hits = 0;
+    std::size_t unspawned = 0;
+    int popups = 0;
+    bool operator==(const Events&) const = default;
+  };
+  Events events() const {
+    Events e{play_->totalPlayed, play_->unspawnNotes.size(), play_->comboUI->length()};
+    for (const auto& note : play_->notes->members) {
+      if (note && !note->mustPress && note->wasGoodHit) ++e.hits;
+    }
+    return e;
+  }
+
+  testkit::Harness& harness() { return harness_; }
+
+ private:
+  testkit::Harness harness_;
+  std::shared_ptr<PlayState> play_;
+};
+
+double percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+struct SongFigures {
+  double medianMs = 0;
+  double p99Ms = 0;
+  int frames = 0;
+  int quietFrames = 0;
+  int quietFramesAllocating = 0;
+  std::size_t quietAllocations = 0;
+  std::size_t busyAllocations = 0;
+  int busyFrames = 0;
+};
+SongFigures figures;
+
+// One pass through the whole song; the figures come from every frame.
+void playUpdate(benchmark::State& state) {
+  for (auto _ : state) {
+    PlayScene scene(testkit::Harness::Rendering::NONE);
+    std::vector<double> times;
+    SongFigures f;
+    while (scene.playing()) {
+      const PlayScene::Events before = scene.events();
+      scene.harness().audio().pull(kStep);
+      const std::size_t allocated = allocations;
+      const auto start = std::chrono::steady_clock::now();
+      scene.harness().game().step(kStep);
+      const auto end = std::chrono::steady_clock::now();
+      const std::size_t made = allocations - allocated;
+      times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      if (scene.events() == before) {
+        ++f.quietFrames;
+        f.quietAllocations += made;
+        if (made > 0) ++f.quietFramesAllocating;
+      } else {
+        ++f.busyFrames;
+        f.busyAllocations += made;
+      }
+    }
+    f.frames = static_cast<int>(times.size());
+    f.medianMs = percentile(times, 0.5);
+    f.p99Ms = percentile(times, 0.99);
+    figures = f;
+  }
+  state.counters["frames"] = figures.frames;
+  state.counters["median_ms"] = figures.medianMs;
+  state.counters["p99_ms"] = figures.p99Ms;
+}
+
+/// A frame ten seconds into the song, with notes on every lane, drawn again
+/// and again: the quads the direct replay draws.
+void playFrame(benchmark::State& state) {
+  PlayScene scene(testkit::Harness::Rendering::SOFTWARE);
+  for (int i = 0; i < 144 * 10; ++i) scene.frame();
+  for (auto _ : state) scene.harness().game().draw();
+}
+
+void directGeometry(benchmark::State& state) {
+  PlayScene scene(testkit::Harness::Rendering::RECORD);
+  for (int i = 0; i < 144 * 10; ++i) scene.frame();
+  scene.harness().recorder()->clear();
+  scene.harness().game().draw();
+  DirectSdlReplay replay(scene.harness().recorder()->commands());
+  for (auto _ : state) replay.draw();
+  state.counters["calls"] = static_cast<double>(replay.calls());
+}
+
+BENCHMARK(playUpdate)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(playFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(directGeometry)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return runWithSummary(argc, argv, [](const std::map<std::string, double>& m) {
+    if (m.count("playFrame") && m.count("directGeometry")) {
+      std::printf("draw ratio (engine draw / direct draw of the same quads): %.3f  (target <= 1.3)\n",
+                  m.at("playFrame") / m.at("directGeometry"));
+    }
+    if (figures.frames > 0) {
+      std::printf("update per frame over %d frames: median %.4f ms, 99th percentile %.4f ms  (target p99 <= 0.35)\n",
+                  figures.frames, figures.medianMs, figures.p99Ms);
+      std::printf("allocations: %d frames without a hit, spawn or pop-up, %d of them allocating, %.3f a frame; "
+                  "%d other frames, %.2f a frame  (target: none in the first kind)\n",
+                  figures.quietFrames, figures.quietFramesAllocating,
+                  static_cast<double>(figures.quietAllocations) / std::max(figures.quietFrames, 1),
+                  figures.busyFrames, static_cast<double>(figures.busyAllocations) / std::max(figures.busyFrames, 1));
+    }
+  });
+}
