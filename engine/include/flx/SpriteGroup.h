@@ -118,6 +118,7 @@ class TypedSpriteGroup : public Sprite {
     const Settings& was = handedDown_;
     const double dx = now.x - was.x;
     const double dy = now.y - was.y;
+    const bool newCameras = cameras != handedDownCameras_;
     group.forEach([&](const Member& member) {
       member->x += dx;
       member->y += dy;
@@ -127,12 +128,15 @@ class TypedSpriteGroup : public Sprite {
       if (now.scale != was.scale) member->scale = now.scale;
       if (now.visible != was.visible) member->visible = now.visible;
       if (now.active != was.active) member->active = now.active;
-      if (now.cameras != was.cameras) member->cameras = now.cameras;
+      if (newCameras) member->cameras = cameras;
       if (now.color != was.color) member->color = now.color;
       if (now.flipX != was.flipX) member->flipX = now.flipX;
       if (now.angle != was.angle) member->angle = now.angle;
     });
     handedDown_ = now;
+    // Copied only when it changed: a copy on every update and draw would
+    // allocate in every frame.
+    if (newCameras) handedDownCameras_ = cameras;
   }
 
   /// width/height from the members' hitboxes (0 without members).
@@ -156,7 +160,6 @@ class TypedSpriteGroup : public Sprite {
     double x, y;
     Point scrollFactor, offset, origin, scale;
     bool visible, active;
-    CameraList cameras;
     Color color;
     bool flipX;
     double angle;
@@ -164,7 +167,7 @@ class TypedSpriteGroup : public Sprite {
 
   Settings current() const {
     return {x,      y,       scrollFactor, offset, origin, scale,
-            visible, active, cameras,      color,  flipX,  angle};
+            visible, active, color,        flipX,  angle};
   }
 
   void prepare(T& sprite) {
@@ -176,6 +179,7 @@ class TypedSpriteGroup : public Sprite {
   }
 
   Settings handedDown_;
+  CameraList handedDownCameras_;
 };
 
 using SpriteGroup = TypedSpriteGroup<Sprite>;
