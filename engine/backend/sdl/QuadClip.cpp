@@ -125,17 +125,6 @@ double largestDoubledTriangle(std::span<const gfx::Vertex, 4> q) {
   return std::max(doubled(q[0], q[1], q[2]), doubled(q[0], q[2], q[3]));
 }
 
-bool drawnAsRectangleCopy(std::span<const gfx::Vertex, 4> q) {
-  const auto sameColour = [&](const gfx::Vertex& v) {
-    return v.r == q[0].r && v.g == q[0].g && v.b == q[0].b && v.a == q[0].a;
-  };
-  if (!sameColour(q[1]) || !sameColour(q[2]) || !sameColour(q[3])) return false;
-  // Edges 0-1 and 3-2 run along x, 1-2 and 0-3 along y, and the texture's u
-  // follows x and its v follows y.
-  return q[0].y == q[1].y && q[3].y == q[2].y && q[0].x == q[3].x && q[1].x == q[2].x &&
-         q[0].v == q[1].v && q[3].v == q[2].v && q[0].u == q[3].u && q[1].u == q[2].u;
-}
-
 int piecesPerSide(double doubledArea, double largestTriangle) {
   if (!(doubledArea > largestTriangle)) return 1;
   return static_cast<int>(std::ceil(std::sqrt(doubledArea / largestTriangle)));
@@ -144,7 +133,7 @@ int piecesPerSide(double doubledArea, double largestTriangle) {
 void appendInPieces(std::span<const gfx::Vertex, 4> quad, int textureWidth, int textureHeight,
                     double largestTriangle, std::vector<gfx::Vertex>& out) {
   const double doubledArea = largestDoubledTriangle(quad);
-  if (!(doubledArea > largestTriangle) || drawnAsRectangleCopy(quad)) {
+  if (!(doubledArea > largestTriangle)) {
     out.insert(out.end(), quad.begin(), quad.end());
     return;
   }

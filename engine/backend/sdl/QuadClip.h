@@ -57,13 +57,6 @@ double largestSoftwareTriangle(int textureWidth, int textureHeight);
 /// and (0, 2, 3).
 double largestDoubledTriangle(std::span<const gfx::Vertex, 4> quad);
 
-/// Whether SDL's software renderer draws the quad as a rectangle copy: a
-/// screen-aligned rectangle of one colour whose texture runs along the same
-/// axes (a sprite neither turned nor turned by its atlas). Such a copy
-/// interpolates nothing, so the triangle limit does not apply to it, and
-/// cutting it would only let the copy's rounding open seams between pieces.
-bool drawnAsRectangleCopy(std::span<const gfx::Vertex, 4> quad);
-
 /// How many pieces per side a shape of this doubled area is cut into so that
 /// each piece stays within `largestTriangle`.
 int piecesPerSide(double doubledArea, double largestTriangle);

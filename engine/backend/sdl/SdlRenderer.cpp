@@ -164,7 +164,7 @@ void SdlRenderer::drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex> 
   for (std::size_t first = 0; first < count; first += 4) {
     const std::span<const gfx::Vertex, 4> quad(vertices.data() + first, 4);
     const bool far = reachesFarOutsideClip(quad);
-    if (!far && (largestDoubledTriangle(quad) <= largestTriangle || drawnAsRectangleCopy(quad))) continue;
+    if (!far && largestDoubledTriangle(quad) <= largestTriangle) continue;
     batch_.insert(batch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(runStart),
                   vertices.begin() + static_cast<std::ptrdiff_t>(first));
     if (far) {

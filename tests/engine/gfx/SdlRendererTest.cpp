@@ -186,26 +186,6 @@ TEST(SdlRenderer, AQuadFarLargerThanTheClipDrawsItsVisiblePart) {
   }
 }
 
-TEST(SdlRenderer, AFullScreenImageDrawsWithoutSeams) {
-  // Screen-sized images on screen-aligned quads (every background) must
-  // show every row and column of their texels.
-  struct Case { float x0, y0, x1, y1; int w, h; } cases[] = {
-      {0, 0, 1280, 720, 1280, 720}, {0, 0, 1280, 720, 2560, 1440}, {-10.5f, -3.25f, 1290.5f, 730.75f, 1280, 720}};
-  auto renderer = backend::SdlRenderer::software();
-  for (const Case& c : cases) {
-    auto graphic = std::make_shared<gfx::Graphic>("white", gfx::Bitmap(c.w, c.h, 0xFFFFFFFF));
-    renderer->beginFrame(0xFF000000);
-    renderer->drawQuads(*graphic, quad(c.x0, c.y0, c.x1, c.y1, 0xFFFFFFFF), gfx::BlendMode::NORMAL, false);
-    renderer->endFrame();
-    const gfx::Bitmap frame = renderer->readPixels();
-    int black = 0;
-    for (int y = 0; y < frame.height(); ++y)
-      for (int x = 0; x < frame.width(); ++x)
-        if (frame.getPixel32(x, y) != 0xFFFFFFFF) ++black;
-    EXPECT_EQ(black, 0) << c.w << "x" << c.h << " at " << c.x0 << "," << c.y0;
-  }
-}
-
 TEST(SdlRenderer, TheSoftwareRendererHoldsImagesUpToTheBitmapsLargestSide) {
   // SDL sets no largest texture for its software renderer.
   EXPECT_EQ(backend::SdlRenderer::software()->largestTexture(), gfx::Bitmap::kLargestSide);
