@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace flx {
@@ -48,6 +49,8 @@ class Save : public EngineService {
   /// Flushes and unbinds.
   bool close();
   bool isBound() const { return bound_.has_value(); }
+  /// Where the bound slot lives, for messages; "no save slot" while unbound.
+  std::string describe();
 
   /// The bound slot's named values (an object); null while unbound. Absent
   /// names read as null.

@@ -9,7 +9,9 @@ namespace platform {
 
 /// Keeps readable characters (letters, digits, spaces, punctuation, UTF-8)
 /// and percent-encodes the rest: "/", "\\", control characters, NUL, "%"
-/// itself, a leading dot and the second dot of "..". Distinct names stay
+/// itself, a leading dot and the second dot of "..". A name that would
+/// come out longer than 200 bytes is cut and ends in "%~" and a hash of
+/// the whole name, so that the file system takes it. Distinct names stay
 /// distinct; "" becomes "%".
 std::string safeFileName(std::string_view name);
 

@@ -50,6 +50,10 @@ bool Save::bind(std::string_view name, std::string_view path) {
   return true;
 }
 
+std::string Save::describe() {
+  return bound_ ? store()->describe(*bound_) : std::string("no save slot");
+}
+
 bool Save::flush() {
   if (!bound_) return false;
   // Game code may have replaced `data` as a whole; that is what it saves.

@@ -187,6 +187,7 @@ TEST_F(SaveTest, ACrashedFlushLeavesTheLastFlushedValues) {
 TEST_F(SaveTest, UnboundEraseAndClose) {
   flx::Save save(memory);
   EXPECT_FALSE(save.isBound());
+  EXPECT_EQ(save.describe(), "no save slot");
   EXPECT_TRUE(save.data["x"].isNull());
   EXPECT_FALSE(save.flush());
   EXPECT_THROW(save.data.set("x", 1), rt::Error);
@@ -199,6 +200,7 @@ TEST_F(SaveTest, UnboundEraseAndClose) {
   EXPECT_TRUE(held.keys().empty());  // emptied in place
   EXPECT_EQ(memory->slots.count({"", "data"}), 0u);
   EXPECT_TRUE(save.isBound());
+  EXPECT_EQ(save.describe(), "memory slot data");
 
   save.data.set("y", 2);
   EXPECT_TRUE(save.close());

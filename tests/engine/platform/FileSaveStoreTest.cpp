@@ -49,7 +49,12 @@ TEST_F(FileSaveStoreTest, HostileNamesStayInsideTheSaveFolder) {
   FileSaveStore store("../Quorvel", "a/b");
   EXPECT_TRUE(directlyIn(store.root().parent_path(), home.path()));
   const std::string hostile[] = {"../../x", "a/b", "a\\b", "\x01", "..", "", ".", ".hidden",
-                                 "...", std::string("a\0b", 3), "%2E%2E", "x/../../y"};
+                                 "...", std::string("a\0b", 3), "%2E%2E", "x/../../y",
+                                 // Long names, also where the cut would fall inside an escape or a
+                                 // UTF-8 sequence.
+                                 std::string(300, 'a'), std::string(300, 'a') + "b", std::string(300, '/'),
+                                 std::string(100, 'a') + std::string(100, '\x01'),
+                                 std::string(179, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"};
   std::set<fs::path> files;
   for (const std::string& name : hostile) {
     SCOPED_TRACE(name);
@@ -59,6 +64,7 @@ TEST_F(FileSaveStoreTest, HostileNamesStayInsideTheSaveFolder) {
       EXPECT_TRUE(directlyIn(file, dir));
       EXPECT_TRUE(directlyIn(dir, store.root()) || dir == store.root());
       EXPECT_NE(file.filename().string()[0], '.');
+      EXPECT_LE(file.filename().string().size(), 210u);  // short enough for the file system
       EXPECT_TRUE(store.write({path, name}, name));
       EXPECT_EQ(store.read({path, name}), name);
     }
