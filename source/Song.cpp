@@ -37,13 +37,16 @@ rt::Value Song::record() const {
 
 rt::Value Song::loadFromJson(std::string_view file, std::string_view folder) {
   const std::string path = Paths::json(rt::toLowerCase(folder) + "/" + rt::toLowerCase(file));
-  const std::string text = rt::trim(platform::Assets::getText(path));
+  return parseChartFile(platform::Assets::getText(path), "chart " + path);
+}
+
+rt::Value Song::parseChartFile(std::string_view fileText, std::string_view source) {
+  const std::string text = rt::trim(fileText);
   // The chart editor's files may carry stray bytes after the record.
   const auto lastBrace = text.rfind('}');
-  if (lastBrace == std::string::npos) throw rt::Error("chart " + path + ": no closing \"}\", not a chart");
-  const std::string source = "chart " + path;
+  if (lastBrace == std::string::npos) throw rt::Error(std::string(source) + ": no closing \"}\", not a chart");
   const rt::Value chart = parseJSONshit(std::string_view(text).substr(0, lastBrace + 1), source);
-  requireTempo(chart, source);
+  requireTempo(chart, std::string(source));
   return chart;
 }
 

@@ -30,6 +30,9 @@ class Song {
   /// not a chart, a text without any "}", or a chart whose "bpm" is not a
   /// positive finite number is an rt::Error naming the file.
   static rt::Value loadFromJson(std::string_view file, std::string_view folder);
+  /// What loadFromJson makes of a chart file's text: trimmed, cut after the
+  /// last "}", parsed and its tempo checked. `source` names the file in errors.
+  static rt::Value parseChartFile(std::string_view text, std::string_view source);
   /// The chart record of a chart text, its validScore set to true.
   /// `source` names the text in errors.
   static rt::Value parseJSONshit(std::string_view text, std::string_view source = "chart text");

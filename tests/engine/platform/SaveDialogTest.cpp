@@ -1,13 +1,12 @@
 #include "platform/SaveDialog.h"
 
-#include "support/TempDir.h"
+#include "support/SaveDialogSandbox.h"
 #include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -30,27 +29,7 @@ std::string readFile(const fs::path& file) {
 /// of its own, where a test may put a stand-in "zenity" script.
 class SaveDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    bin = dir / "bin";
-    work = dir / "work";
-    fs::create_directories(bin);
-    fs::create_directories(work);
-    oldCwd_ = fs::current_path();
-    fs::current_path(work);
-    oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", bin.c_str(), 1);
-  }
-  void TearDown() override {
-    setenv("PATH", oldPath_.c_str(), 1);
-    fs::current_path(oldCwd_);
-  }
-
-  /// A "zenity" that records its arguments and then runs `body`.
-  void fakeZenity(const std::string& body) {
-    const fs::path script = bin / "zenity";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir / "args").string() << "'\n" << body << "\n";
-    fs::permissions(script, fs::perms::owner_all);
-  }
+  void fakeZenity(const std::string& body) { sandbox.fakeZenity(body); }
 
   SaveDialog::Post post() {
     return [this](SaveDialog::Task task) {
@@ -78,14 +57,13 @@ class SaveDialogTest : public ::testing::Test {
             [this](const std::string& message) { outcome = "error " + message; }};
   }
 
-  testsupport::TempDir temp{"quorvel-dialog-"};
-  fs::path dir = temp.path(), bin, work;
+  testsupport::SaveDialogSandbox sandbox;
+  const fs::path& dir = sandbox.dir;
+  const fs::path& work = sandbox.work;
   std::string outcome;
   testsupport::TraceCapture traces;
 
  private:
-  fs::path oldCwd_;
-  std::string oldPath_;
   std::mutex mutex_;
   std::condition_variable cv_;
   std::deque<SaveDialog::Task> posted_;
