@@ -1,29 +1,37 @@
 #include "InputScript.h"
 
 #include <SDL_events.h>
+#include <SDL_mouse.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
+#include "Conductor.h"
+#include "PlayState.h"
 #include "flx/Engine.h"
 #include "flx/State.h"
 #include "rt/Error.h"
+#include "rt/Json.h"
+#include "rt/Num.h"
 #include "rt/Trace.h"
 
 namespace {
 
-void send(const std::optional<SDL_Keycode>& key, bool down) {
-  SDL_Event event{};
-  if (!key) {
-    event.type = SDL_QUIT;
-  } else {
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = *key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(*key);
-  }
-  SDL_PushEvent(&event);
+const std::map<std::string, int, std::less<>> kMouseButtons = {
+    {"mouse-left", SDL_BUTTON_LEFT}, {"mouse-middle", SDL_BUTTON_MIDDLE}, {"mouse-right", SDL_BUTTON_RIGHT}};
+
+void push(SDL_Event& event) { SDL_PushEvent(&event); }
+
+// The song clock and the notes of the chart the play state plays (the one
+// a chart editor hands over), section by section.
+void report() {
+  const rt::Value notes = rt::Value::array();
+  const rt::Value sections = PlayState::SONG.get("notes");
+  for (std::size_t i = 0; i < sections.size(); ++i) notes.push(sections.at(i).get("sectionNotes"));
+  TRACE("report: song position ", rt::formatFloat(Conductor::songPosition), " ms; notes by section ",
+        rt::writeJson(notes));
 }
 
 }  // namespace
@@ -35,19 +43,33 @@ InputScript::InputScript(const std::filesystem::path& file) {
   for (int number = 1; std::getline(in, text); ++number) {
     std::istringstream words(text);
     Line line;
-    std::string key;
-    std::string action;
+    std::string what;
     if (!(words >> line.state)) continue;
-    const auto fail = [&](const std::string& what) {
-      return rt::Error("input script " + file.string() + ": line " + std::to_string(number) + " " + what);
+    const auto fail = [&](const std::string& problem) {
+      return rt::Error("input script " + file.string() + ": line " + std::to_string(number) + " " + problem);
     };
-    if (!(words >> line.frame >> key)) throw fail("needs a state, a frame and a key");
-    if (key != "quit") {
-      if (!(words >> action) || (action != "down" && action != "up")) throw fail("needs \"down\" or \"up\"");
-      const SDL_Keycode code = SDL_GetKeyFromName(key.c_str());
-      if (code == SDLK_UNKNOWN) throw fail("names no key: " + key);
-      line.key = code;
-      line.down = action == "down";
+    if (!(words >> line.frame >> what)) throw fail("needs a state, a frame and what to do");
+    const auto upOrDown = [&] {
+      std::string direction;
+      if (!(words >> direction) || (direction != "down" && direction != "up")) throw fail("needs \"down\" or \"up\"");
+      return direction == "down";
+    };
+    if (what == "quit") {
+      line.action = Action::Quit;
+    } else if (what == "report") {
+      line.action = Action::Report;
+    } else if (what == "mouse") {
+      line.action = Action::MouseMove;
+      if (!(words >> line.x >> line.y)) throw fail("needs the window point to move the mouse to");
+    } else if (const auto button = kMouseButtons.find(what); button != kMouseButtons.end()) {
+      line.action = Action::MouseButton;
+      line.button = button->second;
+      line.down = upOrDown();
+    } else {
+      line.action = Action::Key;
+      line.key = SDL_GetKeyFromName(what.c_str());
+      if (line.key == SDLK_UNKNOWN) throw fail("names no key: " + what);
+      line.down = upOrDown();
     }
     lines_.push_back(std::move(line));
   }
@@ -64,7 +86,46 @@ void InputScript::afterFrame(const flx::Engine& engine) {
   }
   ++framesInState_;
   while (next_ < lines_.size() && lines_[next_].state == currentName_ && framesInState_ >= lines_[next_].frame) {
-    send(lines_[next_].key, lines_[next_].down);
+    run(lines_[next_]);
     ++next_;
+  }
+}
+
+void InputScript::run(const Line& line) {
+  SDL_Event event{};
+  switch (line.action) {
+    case Action::Quit:
+      event.type = SDL_QUIT;
+      push(event);
+      break;
+    case Action::Key:
+      event.type = line.down ? SDL_KEYDOWN : SDL_KEYUP;
+      event.key.state = line.down ? SDL_PRESSED : SDL_RELEASED;
+      event.key.keysym.sym = line.key;
+      event.key.keysym.scancode = SDL_GetScancodeFromKey(line.key);
+      push(event);
+      break;
+    case Action::MouseMove:
+      event.type = SDL_MOUSEMOTION;
+      event.motion.x = line.x;
+      event.motion.y = line.y;
+      event.motion.xrel = line.x - mouseX_;
+      event.motion.yrel = line.y - mouseY_;
+      mouseX_ = line.x;
+      mouseY_ = line.y;
+      push(event);
+      break;
+    case Action::MouseButton:
+      event.type = line.down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      event.button.button = static_cast<Uint8>(line.button);
+      event.button.state = line.down ? SDL_PRESSED : SDL_RELEASED;
+      event.button.clicks = 1;
+      event.button.x = mouseX_;
+      event.button.y = mouseY_;
+      push(event);
+      break;
+    case Action::Report:
+      report();
+      break;
   }
 }

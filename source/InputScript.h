@@ -1,45 +1,55 @@
 #pragma once
 // Drives the real program from a script for the end-to-end test (only when
 // QUORVEL_INPUT_SCRIPT names one). Each line waits for a state and a number
-// of frames inside it, then sends one key event through SDL's own queue, so
-// it takes the same way as a key pressed on a keyboard:
+// of frames inside it, then does one thing: sends a key or mouse event
+// through SDL's own queue, so it takes the same way as a key pressed on a
+// keyboard, asks the program to end, or traces what the game is at:
 //
 //   config::CacheSettings 30 Escape down
 //   config::CacheSettings 32 Escape up
+//   ChartingState 10 mouse 700 380       (moves to a window point)
+//   ChartingState 12 mouse-left down     (mouse-middle, mouse-right)
+//   ChartingState 13 mouse-left up
+//   PlayState 400 report                 (traces the song position, the notes)
 //   QuorvelMenu 20 quit
 //
 // States are named as they name themselves (State::stateName, their class
 // name); key names are SDL's ("Return", "Escape", "Up"). Each state entered
 // is traced as "entered <name>", so the test can read the path taken.
+#include <SDL_keycode.h>
+
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include <SDL_keycode.h>
 
 namespace flx {
 class Engine;
 class State;
-}
+}  // namespace flx
 
 class InputScript {
  public:
   /// Throws rt::Error naming the file and line when the script cannot be read.
   explicit InputScript(const std::filesystem::path& file);
 
-  /// Call after every frame: traces a newly entered state and sends the
-  /// events that are due.
+  /// Call after every frame: traces a newly entered state and does what is due.
   void afterFrame(const flx::Engine& engine);
 
  private:
+  enum class Action { Key, MouseMove, MouseButton, Report, Quit };
   struct Line {
     std::string state;
     int frame = 0;
-    std::optional<SDL_Keycode> key;  // none: quit
+    Action action = Action::Quit;
+    SDL_Keycode key = SDLK_UNKNOWN;
+    int button = 0;  // SDL_BUTTON_LEFT...
     bool down = false;
+    int x = 0;
+    int y = 0;
   };
+
+  void run(const Line& line);
 
   std::vector<Line> lines_;
   std::size_t next_ = 0;
@@ -48,4 +58,7 @@ class InputScript {
   std::weak_ptr<const flx::State> currentState_;
   std::string currentName_;
   int framesInState_ = 0;
+  // Button events carry the pointer's place, as SDL's own do.
+  int mouseX_ = 0;
+  int mouseY_ = 0;
 };

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "Conductor.h"
 #include "FreeplayState.h"
+#include "PlayState.h"
 #include "QuorvelMenu.h"
 #include "Startup.h"
 #include "config/AutoOffsetState.h"
@@ -16,6 +18,8 @@
 #include "config/ConfigMenu.h"
 #include "config/KeyBindMenu.h"
 #include "config/KeyBindMenuController.h"
+#include "rt/Error.h"
+#include "rt/Json.h"
 #include "source/GameTest.h"
 #include "support/TempDir.h"
 #include "title/TitleScreen.h"
@@ -67,3 +71,49 @@ TEST_F(GameStateNameTest, EachScreenIsNamedAfterItsClass) {
 }
 
 }  // namespace
+
+TEST(InputScript, MovesAndPressesTheMouseAndReportsTheSongClockAndChart) {
+  testsupport::TempDir folder;
+  std::ofstream(folder.file("script.txt")) << "flx::State 1 mouse 700 380\n"
+                                              "flx::State 1 mouse-left down\n"
+                                              "flx::State 1 mouse-right up\n"
+                                              "flx::State 1 report\n";
+  InputScript script(folder.file("script.txt"));
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Conductor::songPosition = 4012.5;
+  PlayState::SONG = rt::parseJson(R"({"notes": [{"sectionNotes": []}, {"sectionNotes": [[2400, 5, 0]]}]})", "chart");
+
+  testkit::Harness h;
+  h.step();
+  script.afterFrame(h.engine());
+  SDL_Event events[3]{};
+  ASSERT_EQ(SDL_PeepEvents(events, 3, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 3);
+  EXPECT_EQ(events[0].type, SDL_MOUSEMOTION);
+  EXPECT_EQ(events[0].motion.x, 700);
+  EXPECT_EQ(events[0].motion.y, 380);
+  EXPECT_EQ(events[1].type, SDL_MOUSEBUTTONDOWN);
+  EXPECT_EQ(events[1].button.button, SDL_BUTTON_LEFT);
+  EXPECT_EQ(events[1].button.x, 700);  // where the pointer is
+  EXPECT_EQ(events[1].button.y, 380);
+  EXPECT_EQ(events[2].type, SDL_MOUSEBUTTONUP);
+  EXPECT_EQ(events[2].button.button, SDL_BUTTON_RIGHT);
+  EXPECT_TRUE(h.hasTrace("report: song position 4012.5 ms; notes by section [[],[[2400,5,0]]]"));
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  PlayState::SONG = nullptr;
+  Conductor::reset();
+}
+
+TEST(InputScript, ALineThatCannotBeReadNamesItsNumber) {
+  testsupport::TempDir folder;
+  for (const char* line : {"Custom 2", "Custom 2 Return sideways", "Custom 2 NoSuchKey down", "Custom 2 mouse 5",
+                           "Custom 2 mouse-left"}) {
+    std::ofstream(folder.file("script.txt")) << "Custom 1 quit\n" << line << "\n";
+    try {
+      InputScript script(folder.file("script.txt"));
+      ADD_FAILURE() << line << " was read";
+    } catch (const rt::Error& error) {
+      EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
+    }
+  }
+}
