@@ -1,10 +1,11 @@
 #include "PauseSubState.h"
 
-
 #include "Character.h"
+#include "ChartingState.h"
 #include "FreeplayState.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "PlayerSettings.h"
 #include "QuorvelMenu.h"
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
@@ -15,17 +16,6 @@
 #include "flx/Random.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/Tween.h"
-#include "rt/Trace.h"
-
-namespace {
-
-/// Still the way the menu leads until that screen exists.
-void refuseNotBuilt(const char* screen) {
-  flx::G::sound().play(Paths::sound("cancelMenu"));
-  TRACE(screen, " is not built yet");
-}
-
-}  // namespace
 
 std::vector<std::string> PauseSubState::itemsFor(bool isStoryMode, bool sectionStart) {
   std::vector<std::string> items = {"Resume", "Restart Song", "Options", "VUB", "Exit to menu"};
@@ -111,7 +101,9 @@ void PauseSubState::choose(const std::string& label) {
     PlayState::sectionStart = false;
     restart();
   } else if (label == "Chart Editor") {
-    refuseNotBuilt("ChartingState");
+    PlayerSettings::menuControls();
+    exit.to(std::make_shared<ChartingState>());
+    Character::overrideAnim = false;
   } else if (label == "Options") {
     exit.to(std::make_shared<config::ConfigMenu>());
     config::ConfigMenu::exitTo = std::make_shared<PlayState>();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AnimationDebug.h"
+#include "ChartingState.h"
 #include "Conductor.h"
 #include "Controls.h"
 #include "CoolUtil.h"
@@ -968,7 +969,11 @@ void PlayState::update(double elapsed) {
   }
 
   if (controls().PAUSE() && startedCountdown && canPause) openPauseMenu();
-  if (flx::G::keys().justPressed(flx::Key::SEVEN)) TRACE("ChartingState is not built yet");
+  if (flx::G::keys().justPressed(flx::Key::SEVEN)) {
+    PlayerSettings::menuControls();
+    toolExit_.to(std::make_shared<ChartingState>());
+    sectionStart = false;
+  }
 
   placeIcons();
   if (health > 2) health = 2;
@@ -981,7 +986,7 @@ void PlayState::update(double elapsed) {
     const std::string character = keys.pressed(flx::Key::SHIFT)     ? SONG.get("player1").asString().value_or("")
                                   : keys.pressed(flx::Key::CONTROL) ? gf->curCharacter
                                                                     : SONG.get("player2").asString().value_or("");
-    switchState(std::make_shared<AnimationDebug>(character));
+    toolExit_.to(std::make_shared<AnimationDebug>(character));
   }
   if (flx::G::keys().justPressed(flx::Key::TAB) && flx::G::keys().pressed(flx::Key::SHIFT)) autoplay = !autoplay;
 

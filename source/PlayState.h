@@ -27,6 +27,7 @@
 #include "HealthIcon.h"
 #include "MusicBeatState.h"
 #include "Note.h"
+#include "PlayStateExit.h"
 #include "SongMetaTags.h"
 #include "flx/Bar.h"
 #include "flx/Camera.h"
@@ -335,6 +336,8 @@ class PlayState : public MusicBeatState {
   std::vector<std::shared_ptr<Note>> possibleNotes_;
   std::vector<int> directionList_;
   std::vector<std::string_view> tracedNotBuilt_;
+  /// Keys 7 and 8 leave once: pressed again while the transition plays, they start nothing.
+  PlayStateExit toolExit_;
 
   // ---- The set-up's and the frame's own steps --------------------------------
   /// A timer that stops when this play state goes.

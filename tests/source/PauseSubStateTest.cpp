@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Character.h"
+#include "ChartingState.h"
 #include "FreeplayState.h"
 #include "Paths.h"
 #include "PlayState.h"
@@ -163,22 +164,23 @@ TEST_F(PauseSubStateTest, ExitLeadsToFreePlayOnlyFromFreePlayAndTheMainMenuOther
   }
 }
 
-TEST_F(PauseSubStateTest, VubPlaysItsClipEachTimeAndTheChartEditorIsRefusedWithTheMenuOpen) {
+TEST_F(PauseSubStateTest, VubPlaysItsClipEachTime) {
   openPause();
   const std::string vub = Paths::sound("im_vub2");
   choose("VUB");
   choose("VUB");
   EXPECT_EQ(playingCount(vub), 2);
+}
 
-  h.clearTraces();
+TEST_F(PauseSubStateTest, TheChartEditorEntryOpensTheEditorOnTheSong) {
+  openPause();
+  Character::overrideAnim = true;
   choose("Chart Editor");
-  EXPECT_TRUE(h.hasTrace("ChartingState is not built yet"));
-  EXPECT_EQ(playingCount(Paths::sound("cancelMenu")), 1);
+  EXPECT_FALSE(Character::overrideAnim);
   h.stepFor(1);
-  EXPECT_EQ(play->subState(), menu);
-  EXPECT_EQ(flx::G::state(), play);
-  press(Key::RIGHT);
-  EXPECT_EQ(selected(), "Options");
+  auto editor = std::dynamic_pointer_cast<ChartingState>(flx::G::state());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->_song, PlayState::SONG);
 }
 
 TEST_F(PauseSubStateTest, OptionsOpensTheSettingsWhichLeaveForANewPlayStateOfTheSameSection) {

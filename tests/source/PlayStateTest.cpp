@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnimationDebug.h"
+#include "ChartingState.h"
 #include "Conductor.h"
 #include "DialogueBox.h"
 #include "FreeplayState.h"
@@ -402,7 +403,7 @@ TEST_F(PlayStateTest, APausingSubStateHoldsTheCountdownOrTheSongAndClosingItResu
   EXPECT_NEAR(state->vocals->time(), music->time(), 20);
 }
 
-TEST_F(PlayStateTest, ShiftTabTogglesAutoplayAndTheChartEditorKeySaysItIsNotBuilt) {
+TEST_F(PlayStateTest, ShiftTabTogglesAutoplay) {
   play(chart({}));
   tap(Key::TAB);
   EXPECT_FALSE(state->autoplay);
@@ -412,9 +413,22 @@ TEST_F(PlayStateTest, ShiftTabTogglesAutoplayAndTheChartEditorKeySaysItIsNotBuil
     EXPECT_EQ(state->autoplay, expected);
   }
   h.releaseFlxKey(Key::SHIFT);
+}
+
+TEST_F(PlayStateTest, SevenOpensTheChartEditorOnTheSongAndAKeyPressedDuringTheTransitionStartsNoOtherSwitch) {
+  useDefaultTransitions();
+  PlayState::sectionStart = true;
+  const rt::Value song = chart({});
+  play(song);
   tap(Key::SEVEN);
-  EXPECT_TRUE(h.hasTrace("ChartingState is not built yet"));
-  EXPECT_EQ(flx::G::state(), state);
+  EXPECT_FALSE(PlayState::sectionStart);
+  h.step();
+  tap(Key::EIGHT);
+  tap(Key::SEVEN);
+  h.stepFor(1);
+  auto editor = std::dynamic_pointer_cast<ChartingState>(flx::G::state());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->_song, song);
 }
 
 TEST_F(PlayStateTest, EightOpensTheOffsetEditorOnTheOpponentThePlayerWithShiftOrTheGirlfriendWithControl) {
