@@ -528,6 +528,7 @@ void ChartingState::playTest() {
     PlayState::sectionStartTime = instTime() - (sectionHasBfNotes(curSection) ? Conductor::crochet : 0);
   }
   leaving = true;
+  UI_box->active = false;  // no widget takes a click while the transition plays
   switchState(std::make_shared<PlayState>());
 }
 

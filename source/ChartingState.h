@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ChartGrid.h"
 #include "ChartSaveDialog.h"
 #include "HealthIcon.h"
 #include "MusicBeatState.h"
@@ -35,7 +36,7 @@
 
 class ChartingState : public MusicBeatState, public flx::ui::EventReceiver {
  public:
-  static constexpr int GRID_SIZE = 40;
+  static constexpr int GRID_SIZE = ChartGrid::GRID_SIZE;
   /// The lines of the help text at the top left.
   static const std::string helpText;
 

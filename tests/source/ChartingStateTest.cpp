@@ -297,6 +297,17 @@ TEST_F(ChartingStateTest, PlaybackPastTheLastSectionAppendsOneAndRMovesBackToThe
   EXPECT_DOUBLE_EQ(instTime(), 0);
 }
 
+TEST_F(ChartingStateTest, PlaybackMovesOnEverySixteenStepsWhateverTheSectionsLength) {
+  open(chart({section(true, "[]", 8), section(true, "[]", 32)}));
+  tap(Key::SPACE);
+  h.stepFor(1.2);  // twelve steps: past the short section's eight
+  EXPECT_EQ(editor->curSection, 0);
+  h.stepFor(0.5);
+  EXPECT_EQ(editor->curSection, 1);
+  h.stepFor(1.6);  // sixteen steps into the long one
+  EXPECT_EQ(editor->curSection, 2);
+}
+
 TEST_F(ChartingStateTest, TheKeysHJKLPlaceTheLeadingSidesNoteAtTheStrumLineWhilePlaying) {
   open(chart({section(false)}));
   tap(Key::SPACE);
@@ -380,8 +391,10 @@ TEST_F(ChartingStateTest, OnceThePlayTestAskedForItsSwitchTheEditorTakesNoMoreIn
   ASSERT_TRUE(PlayState::sectionStart);
   tap(Key::D);
   tap(Key::ENTER);
+  clickScreen(750, 30);  // the Section tab
   EXPECT_EQ(editor->curSection, 1);
   EXPECT_TRUE(PlayState::sectionStart);
+  EXPECT_EQ(editor->UI_box->selectedTab(), "Song");
   h.stepFor(1);
   EXPECT_EQ(flx::G::state()->stateName(), "PlayState");
 }
