@@ -87,6 +87,7 @@ void ChartingState::create() {
 
   makeGrids();
   makeIcons();
+  makeDividers();
 
   curRenderedNotes = std::make_shared<flx::Group<Note>>();
   curRenderedSustains = std::make_shared<flx::Group<flx::Sprite>>();
@@ -159,7 +160,9 @@ void ChartingState::makeIcons() {
   add(rightIconBack);
   add(leftIcon);
   add(rightIcon);
+}
 
+void ChartingState::makeDividers() {
   add(solid(gridBG->x + gridBG->width / 2, 0, 2, rt::stdInt(gridBG2->height), flx::Color::BLACK));
   for (int i = 1; i < drawnSections; ++i) {
     add(solid(gridBG->x, gridBG->y + i * gridBG->height, rt::stdInt(gridBG2->width), 2, flx::Color::BLACK));

@@ -164,6 +164,8 @@ class ChartingState : public MusicBeatState, public flx::ui::EventReceiver {
  private:
   void makeGrids();
   void makeIcons();
+  /// The line between the two halves and the lines between the drawn sections.
+  void makeDividers();
   void makeTabs();
   void addSongUI();
   void addSectionUI();

@@ -184,6 +184,33 @@ TEST_F(ChartingTabsTest, ASteppersValueSetFromCodeTellsNothingAndTheSongTempoRea
   EXPECT_DOUBLE_EQ(editor->_song["bpm"].asFloat(), 151);
 }
 
+TEST_F(ChartingTabsTest, EachSectionButtonRewritesTheCurrentSectionAndRedraws) {
+  struct Case {
+    const char* button;
+    const char* section0;
+    const char* section1;
+  };
+  // A must-hit section 0: lanes 0 and 1 are the player's, 5 and 6 the opponent's.
+  for (const auto& [button, section0, section1] :
+       {Case{"Clear", "[]", "[[1700,2,0]]"},
+        Case{"Clear Opp", "[[0,0,0],[100,1,0]]", "[[1700,2,0]]"},
+        Case{"Clear BF", "[[200,5,0],[300,6,0]]", "[[1700,2,0]]"},
+        Case{"Swap section", "[[0,4,0],[100,5,0],[200,1,0],[300,2,0]]", "[[1700,2,0]]"},
+        Case{"Flip BF Notes", "[[0,3,0],[100,2,0],[200,5,0],[300,6,0]]", "[[1700,2,0]]"},
+        Case{"Flip Opp Notes", "[[0,0,0],[100,1,0],[200,6,0],[300,5,0]]", "[[1700,2,0]]"},
+        Case{"Full Clear", "[]", "[]"},
+        Case{"Copy last section", "[[0,0,0],[100,1,0],[200,5,0],[300,6,0]]",
+             "[[1700,2,0],[1600,0,0],[1700,1,0],[1800,5,0],[1900,6,0]]"}}) {
+    open(chart({section(true, "[[0, 0, 0], [100, 1, 0], [200, 5, 0], [300, 6, 0]]"), section(true, "[[1700, 2, 0]]")}));
+    editor->UI_box->showTab("Section");
+    h.step();
+    clickButton(button);
+    EXPECT_EQ(notesText(0), section0) << button;
+    EXPECT_EQ(notesText(1), section1) << button;
+    EXPECT_EQ(editor->curRenderedNotes->members.size(), notesOf(0).size() + notesOf(1).size()) << button;
+  }
+}
+
 TEST_F(ChartingTabsTest, GoToSectionMovesOnlyToASectionThatExistsAndResetsItsStepper) {
   open(chart({section(true), section(true, "[[1700, 1, 0]]")}));
   editor->UI_box->showTab("Tools");
