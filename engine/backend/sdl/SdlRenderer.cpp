@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "backend/sdl/QuadClip.h"
+#include "backend/sdl/RectCopy.h"
 #include "backend/sdl/SdlTexture.h"
 #include "gfx/Graphic.h"
 #include "rt/Error.h"
@@ -157,20 +158,25 @@ void SdlRenderer::drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex> 
   }
   // Quads that stay near the clip rect go to the batch as they are, in runs;
   // only the rare quad that reaches far past it is cut first.
-  // A quad too large for the software renderer's integers goes in pieces.
-  const double largestTriangle =
-      software_ ? largestSoftwareTriangle(batchTexture_->width(), batchTexture_->height()) : INFINITY;
+  // On the software renderer a quad that is a plain rect copy goes as one,
+  // and any other quad too large for its integers goes in pieces.
+  const int width = batchTexture_->width(), height = batchTexture_->height();
+  const double largestTriangle = software_ ? largestSoftwareTriangle(width, height) : INFINITY;
   std::size_t runStart = 0;
   for (std::size_t first = 0; first < count; first += 4) {
     const std::span<const gfx::Vertex, 4> quad(vertices.data() + first, 4);
     const bool far = reachesFarOutsideClip(quad);
-    if (!far && largestDoubledTriangle(quad) <= largestTriangle) continue;
+    const std::optional<RectCopy> copy =
+        software_ && !far ? asRectCopy(quad, width, height) : std::nullopt;
+    if (!far && !copy && largestDoubledTriangle(quad) <= largestTriangle) continue;
     batch_.insert(batch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(runStart),
                   vertices.begin() + static_cast<std::ptrdiff_t>(first));
     if (far) {
       appendClipped(quad, largestTriangle);
+    } else if (copy) {
+      drawCopy(*copy, quad[0]);
     } else {
-      appendInPieces(quad, batchTexture_->width(), batchTexture_->height(), largestTriangle, batch_);
+      appendInPieces(quad, width, height, largestTriangle, batch_);
     }
     runStart = first + 4;
   }
@@ -199,7 +205,11 @@ void SdlRenderer::appendClipped(std::span<const gfx::Vertex, 4> quad, double lar
   const int width = batchTexture_->width(), height = batchTexture_->height();
   const auto cover = wholeTexelCover(quad, piece, width, height);
   if (cover && !reachesFarOutsideClip(*cover)) {
-    appendInPieces(*cover, width, height, largestTriangle, batch_);
+    if (const auto copy = software_ ? asRectCopy(*cover, width, height) : std::nullopt) {
+      drawCopy(*copy, quad[0]);
+    } else {
+      appendInPieces(*cover, width, height, largestTriangle, batch_);
+    }
     return;
   }
   // Cut to cells of the clip rect small enough that no triangle of a fan
@@ -231,6 +241,22 @@ void SdlRenderer::appendFan(ClippedPolygon piece) {
     batch_.insert(batch_.end(), {piece.corners[0], piece.corners[k], piece.corners[k + 1],
                                  piece.corners[k + 2]});
   }
+}
+
+void SdlRenderer::drawCopy(const RectCopy& copy, const gfx::Vertex& colour) {
+  // What the batch holds lies below the copy.
+  flush();
+  if (copy.target.empty()) return;
+  SDL_Texture* texture = static_cast<SdlTexture&>(*batchTexture_).sdlTexture();
+  SDL_SetTextureBlendMode(texture, sdlBlend(batchBlend_));
+  SDL_SetTextureScaleMode(texture, batchSmooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  // SDL's triangles take their colour from the corners alone, so the
+  // modulation left on the texture touches no later batch.
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  const SDL_Rect source{copy.source.left, copy.source.top, copy.source.width(), copy.source.height()};
+  const SDL_Rect target{copy.target.left, copy.target.top, copy.target.width(), copy.target.height()};
+  SDL_RenderCopy(renderer_, texture, &source, &target);
 }
 
 void SdlRenderer::flush() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend/sdl/QuadClip.h"
+#include "backend/sdl/RectCopy.h"
 #include "gfx/Renderer.h"
 
 namespace backend {
@@ -56,6 +57,9 @@ class SdlRenderer : public gfx::Renderer {
   void appendClipped(std::span<const gfx::Vertex, 4> quad, double largestTriangle);
   /// Adds a convex piece to the batch as a triangle fan.
   void appendFan(ClippedPolygon piece);
+  /// Copies a rect of the batch's texture in the corner's colour, after what
+  /// the batch holds so far.
+  void drawCopy(const RectCopy& copy, const gfx::Vertex& colour);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the software target; null on a window

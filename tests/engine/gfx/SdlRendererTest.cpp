@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include "gfx/Graphic.h"
 
@@ -25,6 +26,27 @@ void expectNear(std::uint32_t actual, std::uint32_t expected, const std::string&
     const int e = static_cast<int>((expected >> shift) & 0xFF);
     EXPECT_NEAR(a, e, 2) << what << std::hex << ": got 0x" << actual << ", want 0x" << expected;
   }
+}
+
+// How many pixels of the frame differ from what `want(x, y)` gives (none:
+// either colour is fine there), and where the first one is.
+struct WrongPixels {
+  int count = 0;
+  std::string first;
+};
+
+template <typename Want>
+WrongPixels wrongPixels(const gfx::Bitmap& frame, Want want) {
+  WrongPixels wrong;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const std::optional<std::uint32_t> expected = want(x, y);
+      const std::uint32_t got = frame.getPixel32(x, y);
+      if (!expected || got == *expected) continue;
+      if (wrong.count++ == 0) wrong.first = std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(got);
+    }
+  }
+  return wrong;
 }
 
 TEST(SdlRenderer, SoftwareTargetDrawsTintedClippedQuads) {
@@ -170,19 +192,85 @@ TEST(SdlRenderer, AQuadFarLargerThanTheClipDrawsItsVisiblePart) {
     const auto q = c.corners();
     renderer->drawQuads(*graphic, q, gfx::BlendMode::NORMAL, false);
     renderer->endFrame();
-    const gfx::Bitmap frame = renderer->readPixels();
-    int wrong = 0;
-    std::string first;
-    for (int y = 0; y < frame.height(); ++y) {
-      for (int x = 0; x < frame.width(); ++x) {
-        const bool inClip = x >= clip.x && x < clip.right() && y >= clip.y && y < clip.bottom();
-        const std::optional<std::uint32_t> want = inClip ? c.colourAt(x, y) : 0xFF000000u;
-        const std::uint32_t got = frame.getPixel32(x, y);
-        if (!want || got == *want) continue;
-        if (wrong++ == 0) first = std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(got);
-      }
+    const WrongPixels wrong = wrongPixels(renderer->readPixels(), [&](int x, int y) {
+      const bool inClip = x >= clip.x && x < clip.right() && y >= clip.y && y < clip.bottom();
+      return inClip ? c.colourAt(x, y) : 0xFF000000u;
+    });
+    EXPECT_EQ(wrong.count, 0) << name << ": first wrong pixel " << wrong.first;
+  }
+}
+
+// A screen-aligned quad from (x0, y0) to (x1, y1); x0 > x1 mirrors it, the
+// way a flipped sprite's corners come.
+struct AlignedImage {
+  std::string name;
+  int width, height;
+  float x0, y0, x1, y1;
+
+  std::array<gfx::Vertex, 4> corners(std::uint32_t argb) const { return quad(x0, y0, x1, y1, argb); }
+};
+
+TEST(SdlRenderer, ScreenAlignedImagesOfAnySizeShowNoSeam) {
+  // However a large quad is broken up for SDL's software renderer, every
+  // pixel row and column inside it shows the (uniform) image: no seam where
+  // two parts meet.
+  const AlignedImage cases[] = {
+      {"full screen", 1280, 720, 0, 0, 1280, 720},
+      {"full screen from a larger image", 2560, 1440, 0, 0, 1280, 720},
+      {"full screen, mirrored", 1280, 720, 1280, 0, 0, 720},
+      {"stage piece scaled and scrolled", 2048, 1024, 100.4f, 37.7f, 100.4f + 2048 * 0.55f, 37.7f + 1024 * 0.6f},
+      {"stage piece partly off screen", 2048, 1024, -220.3f, -130.6f, -220.3f + 2048 * 0.7f, -130.6f + 1024 * 0.8f},
+      {"stage piece far past the screen", 2048, 1024, -900.5f, -350.25f, -900.5f + 2048 * 1.7f,
+       -350.25f + 1024 * 1.4f},
+      {"stage piece mirrored, partly off screen", 2048, 1024, 1200.6f, 20.2f, 1200.6f - 2048 * 0.9f,
+       20.2f + 1024 * 0.65f},
+  };
+  auto renderer = backend::SdlRenderer::software();
+  for (const AlignedImage& c : cases) {
+    auto graphic = std::make_shared<gfx::Graphic>(c.name, gfx::Bitmap(c.width, c.height, 0xFFFFFFFF));
+    renderer->beginFrame(0xFF000000);
+    renderer->drawQuads(*graphic, c.corners(0xFFFFFFFF), gfx::BlendMode::NORMAL, false);
+    renderer->endFrame();
+    const float left = std::min(c.x0, c.x1), right = std::max(c.x0, c.x1);
+    // A pixel whose centre lies a pixel inside the quad shows the image, one
+    // a pixel outside shows the background; the edges themselves may round
+    // either way.
+    const auto inside = [](double centre, double from, double to) { return centre > from + 1 && centre < to - 1; };
+    const auto outside = [](double centre, double from, double to) { return centre < from - 1 || centre > to + 1; };
+    const WrongPixels wrong = wrongPixels(renderer->readPixels(), [&](int x, int y) -> std::optional<std::uint32_t> {
+      const double cx = x + 0.5, cy = y + 0.5;
+      if (inside(cx, left, right) && inside(cy, c.y0, c.y1)) return 0xFFFFFFFF;
+      if (outside(cx, left, right) || outside(cy, c.y0, c.y1)) return 0xFF000000;
+      return std::nullopt;
+    });
+    EXPECT_EQ(wrong.count, 0) << c.name << ": first wrong pixel " << wrong.first;
+  }
+}
+
+TEST(SdlRenderer, AScreenAlignedImageShowsEachTexelWhereItLands) {
+  // A checkerboard of single texels: a texel lost or shown twice at a cut
+  // between pieces shifts every texel after it.
+  const AlignedImage cases[] = {
+      {"one texel a pixel", 1280, 720, 0, 0, 1280, 720},
+      {"two pixels a texel", 640, 360, 0, 0, 1280, 720},
+      {"two pixels a texel, from a whole pixel off screen", 640, 360, -64, -32, 1216, 688},
+  };
+  auto renderer = backend::SdlRenderer::software();
+  for (const AlignedImage& c : cases) {
+    gfx::Bitmap checker(c.width, c.height);
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) checker.setPixel32(x, y, (x + y) % 2 ? 0xFFFF0000 : 0xFF0000FF);
     }
-    EXPECT_EQ(wrong, 0) << name << ": first wrong pixel " << first;
+    auto graphic = std::make_shared<gfx::Graphic>(c.name, checker);
+    renderer->beginFrame(0xFF000000);
+    renderer->drawQuads(*graphic, c.corners(0xFFFFFFFF), gfx::BlendMode::NORMAL, false);
+    renderer->endFrame();
+    const int scale = static_cast<int>(c.x1 - c.x0) / c.width;
+    const WrongPixels wrong = wrongPixels(renderer->readPixels(), [&](int x, int y) -> std::optional<std::uint32_t> {
+      const int u = (x - static_cast<int>(c.x0)) / scale, v = (y - static_cast<int>(c.y0)) / scale;
+      return u < c.width && v < c.height ? checker.getPixel32(u, v) : 0xFF000000;
+    });
+    EXPECT_EQ(wrong.count, 0) << c.name << ": first wrong pixel " << wrong.first;
   }
 }
 
