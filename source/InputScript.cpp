@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "Conductor.h"
 #include "PlayState.h"
@@ -66,10 +67,18 @@ InputScript::InputScript(const std::filesystem::path& file) {
       line.button = button->second;
       line.down = upOrDown();
     } else {
+      // A key name may hold blanks ("Left Ctrl"): all words up to the last.
+      std::vector<std::string> rest{what};
+      for (std::string word; words >> word;) rest.push_back(word);
+      const std::string direction = rest.back();
+      rest.pop_back();
+      if (rest.empty() || (direction != "down" && direction != "up")) throw fail("needs \"down\" or \"up\"");
+      std::string name = rest.front();
+      for (std::size_t i = 1; i < rest.size(); ++i) name += " " + rest[i];
       line.action = Action::Key;
-      line.key = SDL_GetKeyFromName(what.c_str());
-      if (line.key == SDLK_UNKNOWN) throw fail("names no key: " + what);
-      line.down = upOrDown();
+      line.key = SDL_GetKeyFromName(name.c_str());
+      if (line.key == SDLK_UNKNOWN) throw fail("names no key: " + name);
+      line.down = direction == "down";
     }
     lines_.push_back(std::move(line));
   }

@@ -14,8 +14,9 @@
 //   QuorvelMenu 20 quit
 //
 // States are named as they name themselves (State::stateName, their class
-// name); key names are SDL's ("Return", "Escape", "Up"). Each state entered
-// is traced as "entered <name>", so the test can read the path taken.
+// name); key names are SDL's ("Return", "Escape", "Up", "Left Ctrl"). Each
+// state entered is traced as "entered <name>", so the test can read the path
+// taken.
 #include <SDL_keycode.h>
 
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -50,8 +51,10 @@ class EndToEndTest : public ::testing::Test {
 
   /// Runs ./quorvel (the tests' working folder is the game folder) with
   /// `script` as its key script; a run that does not end within `limit`
-  /// is killed and fails.
-  Launch run(const std::string& script, std::chrono::seconds limit = std::chrono::minutes(1)) {
+  /// is killed and fails. With a `workFolder` the program runs there (see
+  /// gameFolderCopy) with a PATH that holds no program at all.
+  Launch run(const std::string& script, std::chrono::seconds limit = std::chrono::minutes(1),
+             const fs::path& workFolder = {}) {
     const fs::path scriptFile = folder_ / "script.txt";
     const fs::path logFile = folder_ / "log.txt";
     std::ofstream(scriptFile) << script;
@@ -62,14 +65,19 @@ class EndToEndTest : public ::testing::Test {
     env.push_back("QUORVEL_INPUT_SCRIPT=" + scriptFile.string());
     env.push_back("SDL_VIDEODRIVER=dummy");
     env.push_back("SDL_AUDIODRIVER=dummy");
+    if (!workFolder.empty()) {
+      fs::create_directories(folder_ / "empty-path");
+      env.push_back("PATH=" + (folder_ / "empty-path").string());
+    }
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = "./quorvel";
+    std::string program = workFolder.empty() ? "./quorvel" : (fs::current_path() / "quorvel").string();
     std::vector<char*> argv{program.data(), nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!workFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workFolder.c_str());
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
@@ -104,6 +112,43 @@ class EndToEndTest : public ::testing::Test {
       if (at != std::string::npos) result.states.push_back(line.substr(at + entered.size()));
     }
     return result;
+  }
+
+  /// A game folder of its own in which the program may write files: every
+  /// entry of the real one is linked, except that the folders on the way to
+  /// each of `ownFiles` (asset paths) are real folders and those files are
+  /// links to files of the same name in the work folder itself, where the
+  /// chart editor's saves land. Their first content is `ownFiles`' text.
+  fs::path gameFolderCopy(const std::vector<std::pair<std::string, std::string>>& ownFiles) {
+    const fs::path game = fs::current_path();
+    const fs::path work = folder_ / "game";
+    fs::create_directories(work);
+    const auto linkEntries = [](const fs::path& from, const fs::path& to) {
+      for (const auto& entry : fs::directory_iterator(from)) {
+        if (!fs::exists(to / entry.path().filename())) fs::create_symlink(entry.path(), to / entry.path().filename());
+      }
+    };
+    for (const auto& [asset, text] : ownFiles) {
+      fs::path made = work;
+      fs::path real = game;
+      for (const fs::path& part : fs::path(asset).parent_path()) {
+        made /= part;
+        real /= part;
+        if (fs::is_symlink(made)) fs::remove(made);
+        fs::create_directories(made);
+      }
+      const fs::path file = work / asset;
+      fs::remove(file);
+      std::ofstream(work / file.filename()) << text;
+      fs::create_symlink(work / file.filename(), file);
+      // The rest of each folder on the way, linked.
+      for (fs::path inner = file.parent_path(), realInner = real; inner != work;
+           inner = inner.parent_path(), realInner = realInner.parent_path()) {
+        linkEntries(realInner, inner);
+      }
+    }
+    linkEntries(game, work);
+    return work;
   }
 
  private:
@@ -155,16 +200,21 @@ TEST_F(EndToEndTest, ASaveThatIsNotJsonIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_TRUE(fs::exists(saveFile().string() + ".bad"));
 }
 
+// Title, main menu, the free-play menu; then what `freePlay` does there.
+std::string toFreePlay(const std::string& freePlay) {
+  return "title::TitleScreen 30 Return down\n"
+         "title::TitleScreen 32 Return up\n"
+         "QuorvelMenu 20 Right down\n"
+         "QuorvelMenu 22 Right up\n"
+         "QuorvelMenu 30 Return down\n"
+         "QuorvelMenu 32 Return up\n" +
+         freePlay;
+}
+
 TEST_F(EndToEndTest, FreePlayStartsTheChosenSongInThePlayState) {
   fs::create_directories(saveFile().parent_path());
   std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
-  const Launch launch = run(
-      "title::TitleScreen 30 Return down\n"
-      "title::TitleScreen 32 Return up\n"
-      "QuorvelMenu 20 Right down\n"
-      "QuorvelMenu 22 Right up\n"
-      "QuorvelMenu 30 Return down\n"
-      "QuorvelMenu 32 Return up\n"
+  const Launch launch = run(toFreePlay(
       // Fizzed, then from normal to hard and on to its fourth difficulty.
       "FreeplayState 20 Down down\n"
       "FreeplayState 22 Down up\n"
@@ -174,7 +224,7 @@ TEST_F(EndToEndTest, FreePlayStartsTheChosenSongInThePlayState) {
       "FreeplayState 42 Right up\n"
       "FreeplayState 50 Return down\n"
       "FreeplayState 52 Return up\n"
-      "PlayState 60 quit\n");
+      "PlayState 60 quit\n"));
   EXPECT_EQ(launch.exitCode, 0) << launch.log;
   EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "FreeplayState", "PlayState"})) << launch.log;
   EXPECT_NE(launch.log.find("CUR WEEK1"), std::string::npos) << launch.log;
@@ -260,6 +310,116 @@ TEST_F(EndToEndTest, SettingsChangedInTheMenuAreInTheSaveFile) {
   EXPECT_EQ(saved.get("offset").toString(), "1");
   EXPECT_EQ(saved.get("flashingLights").toString(), "true");
   EXPECT_EQ(saved.get("accuracy").toString(), "simple");
+}
+
+// The first free-play song with a chart of three empty sections at 200 bpm;
+// in the chart editor (key 7) the first section's tempo becomes 50 bpm, two
+// notes go into the second section, the chart is saved (no zenity: the file
+// lands in the working folder, to which the song's chart file is linked) and
+// reloaded, and CONTROL+ENTER tests it from the second section.
+TEST_F(EndToEndTest, AChartEditedSavedAndReloadedInTheEditorPlaysFromItsSecondSection) {
+  std::ifstream realChart("assets/data/popped/popped.json");
+  std::stringstream realText;
+  realText << realChart.rdbuf();
+  const rt::Value chart = rt::parseJson(realText.str(), "popped.json");
+  const rt::Value song = chart.get("song");
+  song.set("bpm", 200);  // a short countdown
+  song.set("notes", rt::parseJson(R"([
+      {"lengthInSteps": 16, "mustHitSection": false, "sectionNotes": []},
+      {"lengthInSteps": 16, "mustHitSection": true, "sectionNotes": []},
+      {"lengthInSteps": 16, "mustHitSection": false, "sectionNotes": []}])",
+                                  "sections"));
+  const fs::path work = gameFolderCopy({{"assets/data/popped/popped.json", rt::writeJson(chart)}});
+
+  fs::create_directories(saveFile().parent_path());
+  // Frames paced at 144 a second at most, so that a number of frames is at
+  // least that much song time.
+  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false,)"
+                            << R"( "noFpsCap": false})";
+
+  // The editor's screen: the grid's cell (column, row) of the current
+  // section is at (320 + 40 column, 357 + 40 row); the tab box at (640, 20).
+  std::string script = toFreePlay(
+      "FreeplayState 30 Return down\n"
+      "FreeplayState 32 Return up\n"
+      "PlayState 60 7 down\n"
+      "PlayState 62 7 up\n");
+  int frame = 30;
+  const auto line = [&](const std::string& what) {
+    script += "ChartingState " + std::to_string(frame++) + " " + what + "\n";
+  };
+  // The pointer is moved a frame before a click: the grid's cursor follows it
+  // a frame late.
+  const auto click = [&](int x, int y, int times = 1) {
+    line("mouse " + std::to_string(x) + " " + std::to_string(y));
+    for (int i = 0; i < times; ++i) {
+      line("mouse-left down");
+      line("mouse-left up");
+    }
+  };
+  const auto tap = [&](const std::string& key) {
+    line(key + " down");
+    line(key + " up");
+  };
+  click(752, 30);       // the Section tab
+  click(708, 108);      // "Change BPM" on the first section
+  click(720, 128, 50);  // its tempo stepper's "+", from 0 to 50
+  tap("D");             // the second section, from 4800 ms; a step is 300 ms
+  click(540, 537);      // column 5, row 4: the player's left at 6000 ms
+  click(420, 697);      // column 2, row 8: the opponent's up at 7200 ms
+  click(677, 30);       // the Song tab
+  click(790, 58);       // "Save"
+  frame += 100;         // the file is written on a worker thread
+  click(880, 88);       // "Reload JSON": a new editor on the saved file
+  // The new editor counts its frames from 0: its lines wait past the frames
+  // the old one still runs.
+  frame += 30;
+  tap("D");
+  line("Left Ctrl down");
+  line("Return down");
+  line("Return up");
+  line("Left Ctrl up");
+  // The countdown is five beats of the song's tempo (1.5 s).
+  for (int f = 5; f <= 500; f += 5) script += "PlayState " + std::to_string(f) + " report\n";
+  script += "PlayState 505 quit\n";
+
+  const Launch launch = run(script, std::chrono::minutes(4), work);
+  EXPECT_EQ(launch.exitCode, 0) << launch.log;
+  EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "FreeplayState", "PlayState",
+                                   "ChartingState", "ChartingState", "PlayState"}))
+      << launch.log;
+  EXPECT_NE(launch.log.find("writing " + (work / "popped.json").string()), std::string::npos) << launch.log;
+
+  // The saved file: the new tempo, the new notes (the newest first), and
+  // the empty section the first opening appended.
+  std::ifstream savedFile(work / "popped.json");
+  std::stringstream savedText;
+  savedText << savedFile.rdbuf();
+  const rt::Value saved = rt::parseJson(savedText.str(), "saved popped.json").get("song");
+  ASSERT_EQ(saved.get("notes").size(), 4u) << savedText.str();
+  EXPECT_TRUE(saved.get("notes").at(0).get("changeBPM").asBool());
+  EXPECT_EQ(saved.get("notes").at(0).get("bpm").toString(), "50");
+  EXPECT_EQ(rt::writeJson(saved.get("notes").at(1).get("sectionNotes")), "[[7200,6,0],[6000,1,0]]");
+
+  // The play state, from the second section one beat (1200 ms) early, as it
+  // holds a player's note: the first report of a started song is at 3600 ms,
+  // give or take the five frames between reports, with the saved notes.
+  const std::string report = "report: song position ";
+  double started = -1;
+  std::string notes;
+  for (std::size_t at = launch.log.find(report); at != std::string::npos; at = launch.log.find(report, at)) {
+    at += report.size();
+    const double position = std::stod(launch.log.substr(at));
+    if (position >= 0) {
+      started = position;
+      notes = launch.log.substr(at, launch.log.find('\n', at) - at);
+      break;
+    }
+  }
+  EXPECT_GE(started, 3600) << launch.log;
+  EXPECT_LT(started, 4200) << launch.log;
+  EXPECT_NE(notes.find("notes by section [[],[[7200,6,0],[6000,1,0]],[],[],[]]"), std::string::npos) << notes;
+  EXPECT_NE(launch.log.find("new BPM map BUDDY [{stepTime: 0, songTime: 0, bpm: 50}]"), std::string::npos);
 }
 
 }  // namespace

@@ -72,12 +72,13 @@ TEST_F(GameStateNameTest, EachScreenIsNamedAfterItsClass) {
 
 }  // namespace
 
-TEST(InputScript, MovesAndPressesTheMouseAndReportsTheSongClockAndChart) {
+TEST(InputScript, MovesAndPressesTheMouseTakesKeyNamesWithBlanksAndReportsTheSongClockAndChart) {
   testsupport::TempDir folder;
   std::ofstream(folder.file("script.txt")) << "flx::State 1 mouse 700 380\n"
                                               "flx::State 1 mouse-left down\n"
                                               "flx::State 1 mouse-right up\n"
-                                              "flx::State 1 report\n";
+                                              "flx::State 1 report\n"
+                                              "flx::State 1 Left Ctrl down\n";
   InputScript script(folder.file("script.txt"));
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -87,8 +88,8 @@ TEST(InputScript, MovesAndPressesTheMouseAndReportsTheSongClockAndChart) {
   testkit::Harness h;
   h.step();
   script.afterFrame(h.engine());
-  SDL_Event events[3]{};
-  ASSERT_EQ(SDL_PeepEvents(events, 3, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 3);
+  SDL_Event events[4]{};
+  ASSERT_EQ(SDL_PeepEvents(events, 4, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 4);
   EXPECT_EQ(events[0].type, SDL_MOUSEMOTION);
   EXPECT_EQ(events[0].motion.x, 700);
   EXPECT_EQ(events[0].motion.y, 380);
@@ -98,6 +99,7 @@ TEST(InputScript, MovesAndPressesTheMouseAndReportsTheSongClockAndChart) {
   EXPECT_EQ(events[1].button.y, 380);
   EXPECT_EQ(events[2].type, SDL_MOUSEBUTTONUP);
   EXPECT_EQ(events[2].button.button, SDL_BUTTON_RIGHT);
+  EXPECT_EQ(events[3].key.keysym.sym, SDLK_LCTRL);  // a key name with a blank
   EXPECT_TRUE(h.hasTrace("report: song position 4012.5 ms; notes by section [[],[[2400,5,0]]]"));
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
   PlayState::SONG = nullptr;
@@ -106,7 +108,7 @@ TEST(InputScript, MovesAndPressesTheMouseAndReportsTheSongClockAndChart) {
 
 TEST(InputScript, ALineThatCannotBeReadNamesItsNumber) {
   testsupport::TempDir folder;
-  for (const char* line : {"Custom 2", "Custom 2 Return sideways", "Custom 2 NoSuchKey down", "Custom 2 mouse 5",
+  for (const char* line : {"Custom 2", "Custom 2 Return sideways", "Custom 2 NoSuchKey down", "Custom 2 mouse 5", "Custom 2 down",
                            "Custom 2 mouse-left"}) {
     std::ofstream(folder.file("script.txt")) << "Custom 1 quit\n" << line << "\n";
     try {
