@@ -14,6 +14,7 @@
 #include "CoolUtil.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "Section.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/GridOverlay.h"
@@ -95,6 +96,12 @@ void ChartingState::create() {
   _song = PlayState::SONG.isObject() ? PlayState::SONG : defaultSong();
   const rt::Value sections = _song["notes"];
   for (std::size_t i = 0; i < sections.size(); ++i) {
+    // Everything below writes to the sections: one that is no record would
+    // end the editor with an error.
+    if (!sections[i].isObject()) {
+      TRACE("section ", i, " of the chart is ", sections[i].typeName(), ", not a record; it is edited as an empty one");
+      sections.setAt(i, Section().record());
+    }
     if (!sections[i]["changeBPM"].asBool()) sections[i].set("bpm", 0);
   }
 

@@ -118,6 +118,16 @@ TEST_F(ChartingFilesTest, AReloadThatCannotBeReadKeepsTheEditorAndItsChart) {
   EXPECT_FALSE(PlayState::SONG == song);
 }
 
+TEST_F(ChartingFilesTest, ASectionThatIsNoRecordIsEditedAsAnEmptyOne) {
+  rt::Value song = chart({});
+  song.set("notes", json(R"([5, {"lengthInSteps": 16, "mustHitSection": true, "sectionNotes": [[1700, 1, 0]]}])"));
+  open(song);
+  EXPECT_TRUE(h.hasTrace("section 0 of the chart is Int, not a record"));
+  clickCell(5, 2);
+  EXPECT_EQ(notesText(0), "[[200,1,0]]");
+  EXPECT_EQ(notesText(1), "[[1700,1,0]]");
+}
+
 class ChartingSaveTest : public ChartingFilesTest {
  protected:
   /// Clicks a save button and waits for the dialog's outcome; the file the
