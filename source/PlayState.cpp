@@ -1216,6 +1216,13 @@ void PlayState::resyncVocals() {
 }
 
 void PlayState::stepHit() {
+  // The clock is pulled onto the instrumental only through the voices: a
+  // clock that runs away from the song shows here first.
+  const std::shared_ptr<flx::Sound>& music = flx::G::sound().music;
+  if (!startingSong && !songEnded && music && music->playing()) {
+    const double drift = Conductor::songPosition - music->time();
+    if (std::abs(drift) > 20) TRACE("Step ", curStep, ": the song clock is ", drift, " ms off the instrumental");
+  }
   if (SONG.get("needsVoices").asBool() && std::abs(vocals->time() - Conductor::songPosition) > 20) resyncVocals();
   if (curStep == 1048 && rt::toLowerCase(curSong) == "vervain") {
     flx::G::sound().play(Paths::music("EmmiLaugh"));
@@ -1276,6 +1283,7 @@ void PlayState::endSong() {
     music->onComplete = nullptr;
   }
   vocals->setVolume(0);
+  TRACE("Song ", curSong, " ended: score ", songScore, ", misses ", misses, ", accuracy ", accuracy, "%");
 
   if (SONG.get("validScore").asBool()) {
     Highscore::saveScore(SONG.get("song").asString().value_or(""), songScore, storyDifficulty);

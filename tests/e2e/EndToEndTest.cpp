@@ -422,4 +422,61 @@ TEST_F(EndToEndTest, AChartEditedSavedAndReloadedInTheEditorPlaysFromItsSecondSe
   EXPECT_NE(launch.log.find("new BPM map BUDDY [{stepTime: 0, songTime: 0, bpm: 50}]"), std::string::npos);
 }
 
+/// What the whole chart is worth played "sick" throughout: 350 a head note
+/// of the player's, times the combo multiplier in force when it is hit (x2
+/// from the 31st hit, x3 from the 61st, x4 from the 91st); hold pieces score
+/// nothing.
+int perfectScore(const rt::Value& chart) {
+  int heads = 0;
+  const rt::Value sections = chart.get("song").get("notes");
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    const rt::Value section = sections.at(s);
+    const rt::Value entries = section.get("sectionNotes");
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      const bool otherSide = entries.at(e).at(1).asFloat() > 3;
+      if (section.get("mustHitSection").asBool() != otherSide) ++heads;
+    }
+  }
+  int score = 0;
+  for (int hit = 1; hit <= heads; ++hit) score += 350 * std::min(1 + (hit - 1) / 30, 4);
+  return score;
+}
+
+TEST_F(EndToEndTest, AFreePlaySongOnAutoplayIsPlayedSickThroughoutInStepWithItsMusicAndItsScoreIsKept) {
+  fs::create_directories(saveFile().parent_path());
+  // "complex" credits only a sick hit in full, so 100 % means every head
+  // note was rated sick.
+  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false,
+                                   "accuracy": "complex"})";
+  std::ifstream chartFile("assets/data/vub/vub-easy.json");
+  std::stringstream chartText;
+  chartText << chartFile.rdbuf();
+  const int expectedScore = perfectScore(rt::parseJson(chartText.str(), "vub-easy.json"));
+  ASSERT_GT(expectedScore, 30 * 350) << "the chart should reach the x2 multiplier";
+
+  const Launch launch = run(toFreePlay(
+                                // Up from the first song wraps to the last, Vub, the shortest; easy.
+                                "FreeplayState 20 Up down\n"
+                                "FreeplayState 22 Up up\n"
+                                "FreeplayState 30 Left down\n"
+                                "FreeplayState 32 Left up\n"
+                                "FreeplayState 40 Return down\n"
+                                "FreeplayState 42 Return up\n"
+                                "PlayState 10 Left Shift down\n"
+                                "PlayState 12 Tab down\n"
+                                "PlayState 14 Tab up\n"
+                                "PlayState 16 Left Shift up\n"
+                                "FreeplayState 10 quit\n"),
+                            std::chrono::minutes(2));
+  EXPECT_EQ(launch.exitCode, 0) << launch.log;
+  EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "FreeplayState", "PlayState",
+                                   "FreeplayState"}))
+      << launch.log;
+  EXPECT_NE(launch.log.find("Song Vub ended: score " + std::to_string(expectedScore) + ", misses 0, accuracy 100%"),
+            std::string::npos)
+      << launch.log;
+  EXPECT_EQ(launch.log.find("ms off the instrumental"), std::string::npos) << launch.log;
+  EXPECT_EQ(savedData().get("songScores").get("Vub-easy").asFloat(), expectedScore);
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ class Renamed : public flx::State {
 
 TEST(InputScript, WaitsForAStateByTheNameItGivesItself) {
   testsupport::TempDir folder;
-  std::ofstream(folder.file("script.txt")) << "Custom 2 Escape down\n";
+  std::ofstream(folder.file("script.txt")) << "Custom 2 Escape down\nCustom 2 Left Shift up\n";
   InputScript script(folder.file("script.txt"));
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -49,6 +49,9 @@ TEST(InputScript, WaitsForAStateByTheNameItGivesItself) {
   SDL_Event event{};
   ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
   EXPECT_EQ(event.key.keysym.sym, SDLK_ESCAPE);
+  // A key SDL names in two words.
+  ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUP, SDL_KEYUP), 1);
+  EXPECT_EQ(event.key.keysym.sym, SDLK_LSHIFT);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
