@@ -957,6 +957,13 @@ std::string PlayState::scoreLineText() const {
 void PlayState::update(double elapsed) {
   keyCheck();
   checkIconKey();
+  // Before the beat hooks: the voices' resync in stepHit compares them with
+  // the clock at this frame, and puts the clock on the music as it stands
+  // now. Advanced after them, the clock was a frame behind when compared
+  // and a frame ahead once resynchronised (the frame's elapsed added to a
+  // clock already at this frame's time), so every long frame put it that
+  // far off the music until the next one.
+  advanceSongClock();
 
   MusicBeatState::update(elapsed);
 
@@ -989,8 +996,6 @@ void PlayState::update(double elapsed) {
     toolExit_.to(std::make_shared<AnimationDebug>(character));
   }
   if (flx::G::keys().justPressed(flx::Key::TAB) && flx::G::keys().pressed(flx::Key::SHIFT)) autoplay = !autoplay;
-
-  advanceSongClock();
 
   if (generatedMusic) followSectionSinger();
   if (curSong == " Zesty ") zestyEvents();
@@ -1047,7 +1052,8 @@ void PlayState::showIconCells() {
 
 void PlayState::advanceSongClock() {
   if (!startingSong) {
-    Conductor::songPosition += flx::G::elapsed() * 1000;
+    if (!clockSetBeforeAdvance_) Conductor::songPosition += flx::G::elapsed() * 1000;
+    clockSetBeforeAdvance_ = false;
   } else if (startedCountdown) {
     Conductor::songPosition += flx::G::elapsed() * 1000;
     if (Conductor::songPosition >= 0) startSong();
@@ -1148,6 +1154,7 @@ void PlayState::startSong() {
   if (startSongCooldown != 0) return;
   startSongCooldown = 2000;
   startingSong = false;
+  clockOnMusic_ = false;
 
   // Started even while paused, so that resuming plays the song and not
   // whatever music was playing before; the pause below holds it.
@@ -1186,7 +1193,11 @@ void PlayState::startSong() {
   }
 
   makeTimer()->start(0.3, [this](flx::Timer&) {
-    if (!paused) resyncVocals();
+    if (paused) return;
+    resyncVocals();
+    // Timers run before the frame's update: the clock now stands where the
+    // music is, and this frame's advance would set it a frame ahead.
+    clockSetBeforeAdvance_ = true;
   });
 }
 
@@ -1213,13 +1224,15 @@ void PlayState::resyncVocals() {
   Conductor::songPosition = music->time();
   vocals->setTime(Conductor::songPosition);
   vocals->play();
+  clockOnMusic_ = true;
 }
 
 void PlayState::stepHit() {
   // The clock is pulled onto the instrumental only through the voices: a
-  // clock that runs away from the song shows here first.
+  // clock that runs away from the song shows here first. Not before the
+  // start's resync, while the clock still runs on from the countdown.
   const std::shared_ptr<flx::Sound>& music = flx::G::sound().music;
-  if (!startingSong && !songEnded && music && music->playing()) {
+  if (clockOnMusic_ && !songEnded && music && music->playing()) {
     const double drift = Conductor::songPosition - music->time();
     if (std::abs(drift) > 20) TRACE("Step ", curStep, ": the song clock is ", drift, " ms off the instrumental");
   }

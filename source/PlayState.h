@@ -381,6 +381,10 @@ class PlayState : public MusicBeatState {
     bool operator==(const ScoreLineInputs&) const = default;
   };
   std::optional<ScoreLineInputs> shownScoreLine_;
+  // The clock has been put onto the music since the song started.
+  bool clockOnMusic_ = false;
+  // The start's timer put the clock onto the music earlier in this step.
+  bool clockSetBeforeAdvance_ = false;
 
   // ---- The stage events' own steps ------------------------------------------------
   /// The lower-cased song name of SONG.

@@ -12,21 +12,27 @@ std::vector<NullRenderer::Command> NullRenderer::quadCommands() const {
   return quads;
 }
 
-NullRenderer::Command& NullRenderer::record(Kind kind) {
+NullRenderer::Command* NullRenderer::record(Kind kind) {
+  if (recording_ == Recording::OFF) return nullptr;
   commands_.emplace_back();
   commands_.back().kind = kind;
-  return commands_.back();
+  return &commands_.back();
 }
 
-void NullRenderer::beginFrame(std::uint32_t clearArgb) { record(Kind::BEGIN_FRAME).argb = clearArgb; }
+void NullRenderer::beginFrame(std::uint32_t clearArgb) {
+  if (Command* command = record(Kind::BEGIN_FRAME)) command->argb = clearArgb;
+}
 
-void NullRenderer::setClip(const std::optional<gfx::Rect>& clip) { record(Kind::SET_CLIP).clip = clip; }
+void NullRenderer::setClip(const std::optional<gfx::Rect>& clip) {
+  if (Command* command = record(Kind::SET_CLIP)) command->clip = clip;
+}
 
 void NullRenderer::fillRect(const gfx::Rect& rect, std::uint32_t argb, gfx::BlendMode blend) {
-  Command& command = record(Kind::FILL_RECT);
-  command.rect = rect;
-  command.argb = argb;
-  command.blend = blend;
+  Command* command = record(Kind::FILL_RECT);
+  if (!command) return;
+  command->rect = rect;
+  command->argb = argb;
+  command->blend = blend;
 }
 
 void NullRenderer::drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex> vertices,
@@ -34,12 +40,13 @@ void NullRenderer::drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex>
   const std::size_t count = vertices.size() / 4 * 4;
   // Like a real backend: a graphic with nothing to show draws nothing.
   if (count == 0 || !graphic.textureFor(*this)) return;
-  Command& command = record(Kind::DRAW_QUADS);
-  command.blend = blend;
-  command.graphic = &graphic;
-  command.graphicKey = graphic.key();
-  command.vertices.assign(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
-  command.smooth = smooth;
+  Command* command = record(Kind::DRAW_QUADS);
+  if (!command) return;
+  command->blend = blend;
+  command->graphic = &graphic;
+  command->graphicKey = graphic.key();
+  command->vertices.assign(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
+  command->smooth = smooth;
 }
 
 void NullRenderer::endFrame() { record(Kind::END_FRAME); }

@@ -1,6 +1,8 @@
 #pragma once
-// A renderer that draws nothing and records every command, so that tests can
-// check the draw list a scene produces.
+// A renderer that draws nothing. Recording, it keeps every command, so that
+// tests can check the draw list a scene produces; not recording, it stands
+// in for a display that shows nothing (it still makes textures, so code
+// that uploads them runs as it would).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +16,9 @@ namespace backend {
 class NullRenderer : public gfx::Renderer {
  public:
   enum class Kind { BEGIN_FRAME, SET_CLIP, FILL_RECT, DRAW_QUADS, END_FRAME };
+  enum class Recording { ON, OFF };
+
+  explicit NullRenderer(Recording recording = Recording::ON) : recording_(recording) {}
 
   struct Command {
     Kind kind = Kind::BEGIN_FRAME;
@@ -48,8 +53,10 @@ class NullRenderer : public gfx::Renderer {
   void updateTexture(gfx::Texture& texture, const gfx::Bitmap& pixels) override;
 
  private:
-  Command& record(Kind kind);
+  /// The command to fill in, or none when not recording.
+  Command* record(Kind kind);
 
+  const Recording recording_;
   std::vector<Command> commands_;
   int uploads_ = 0;
 };

@@ -18,7 +18,8 @@ constexpr auto kMostBehind = std::chrono::milliseconds(250);
 }  // namespace
 
 PacedAudioDriver::PacedAudioDriver(int blockFrames)
-    : Driver(std::make_shared<audio::Mixer>(&audio::PlaybackClock::steadyMicros)),
+    : Driver(std::make_shared<audio::Mixer>(&audio::PlaybackClock::steadyMicros,
+                                            audio::PlaybackClock::Overrun::RUN_ON)),
       blockFrames_(blockFrames),
       block_(static_cast<std::size_t>(blockFrames) * audio::kMixChannels),
       thread_([this](const std::stop_token& stop) { run(stop); }) {}

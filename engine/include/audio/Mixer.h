@@ -26,8 +26,10 @@ class Mixer {
   using VoiceId = std::uint64_t;
 
   /// `now` (steady microseconds) makes positions run on between blocks, for
-  /// a sound card; without it, what was mixed counts as heard at once.
-  explicit Mixer(PlaybackClock::Now now = {});
+  /// a sound card (past the last block for an output paced by that clock);
+  /// without it, what was mixed counts as heard at once.
+  explicit Mixer(PlaybackClock::Now now = {},
+                 PlaybackClock::Overrun overrun = PlaybackClock::Overrun::STOP_AT_BLOCK_END);
   ~Mixer();
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;

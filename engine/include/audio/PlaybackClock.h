@@ -17,7 +17,14 @@ class PlaybackClock {
   /// Microseconds from a steady clock.
   using Now = std::function<std::int64_t()>;
 
-  PlaybackClock(int rate, Now now);
+  /// Whether the position may run past the block last handed out. A card
+  /// plays only what it was given; an output that plays on the clock (the
+  /// paced one) makes up a late block's time from when it was due, so its
+  /// position runs on with the clock while its thread is late, instead of
+  /// standing still and then jumping.
+  enum class Overrun { STOP_AT_BLOCK_END, RUN_ON };
+
+  PlaybackClock(int rate, Now now, Overrun overrun = Overrun::STOP_AT_BLOCK_END);
 
   /// The steady clock, for an output that plays in real time.
   static std::int64_t steadyMicros();
@@ -31,6 +38,7 @@ class PlaybackClock {
  private:
   int rate_;
   Now now_;
+  Overrun overrun_;
   std::int64_t blockFirst_ = 0;
   std::int64_t blockFrames_ = 0;
   std::int64_t blockTime_ = 0;

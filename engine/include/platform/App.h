@@ -37,7 +37,8 @@ class App {
  public:
   using FrameListener = std::function<void()>;
 
-  /// Opens the window and its renderer (no vsync: the loop paces itself)
+  /// Opens the window and its renderer (no vsync: the loop paces itself;
+  /// a null one on SDL's dummy video, see backend::openWindowRenderer)
   /// and starts SDL's game controller layer, so that the gamepad service
   /// opens the pads already plugged in. Throws rt::Error when SDL cannot
   /// open the window; without game controllers the game runs on, with a

@@ -39,7 +39,7 @@ struct Mixer::Job {
   int frames = 0;
 };
 
-Mixer::Mixer(PlaybackClock::Now now) : clock_(kMixRate, std::move(now)) {}
+Mixer::Mixer(PlaybackClock::Now now, PlaybackClock::Overrun overrun) : clock_(kMixRate, std::move(now), overrun) {}
 
 Mixer::~Mixer() = default;
 

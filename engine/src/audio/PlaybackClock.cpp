@@ -10,7 +10,8 @@ std::int64_t PlaybackClock::steadyMicros() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-PlaybackClock::PlaybackClock(int rate, Now now) : rate_(rate), now_(std::move(now)) {}
+PlaybackClock::PlaybackClock(int rate, Now now, Overrun overrun)
+    : rate_(rate), now_(std::move(now)), overrun_(overrun) {}
 
 void PlaybackClock::blockStarted(std::int64_t first, int frames, std::optional<std::int64_t> heardFrom) {
   blockFirst_ = first;
@@ -22,7 +23,7 @@ std::int64_t PlaybackClock::heardFrames() {
   std::int64_t heard = blockFirst_ + blockFrames_;
   if (now_) {
     const std::int64_t since = std::max<std::int64_t>(0, now_() - blockTime_) * rate_ / 1'000'000;
-    heard = blockFirst_ + std::min(since, blockFrames_);
+    heard = blockFirst_ + (overrun_ == Overrun::RUN_ON ? since : std::min(since, blockFrames_));
   }
   lastHeard_ = std::max(lastHeard_, heard);
   return lastHeard_;

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "backend/sdl/AudioOutput.h"
-#include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/WindowRenderer.h"
 #include "rt/Trace.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ constexpr int UNCAPPED_FRAMERATE = 999;
 }  // namespace
 
 App::App(const Clock& clock)
-    : clock_(clock), renderer_(backend::SdlRenderer::forWindow(window_.sdl())) {
+    : clock_(clock), renderer_(backend::openWindowRenderer(window_.sdl())) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
     gameControllersStarted_ = true;
   } else {

@@ -25,6 +25,10 @@ class SdlOutputHint {
 struct RealTimeOutput {
   std::shared_ptr<audio::Driver> driver;
   std::int64_t blockFrames;
+  // How far the heard position may run past the frames handed out: a card
+  // plays only those; the paced output plays on with the clock while its
+  // thread is late, up to the quarter second after which it starts afresh.
+  std::int64_t mostAhead = 0;
 };
 
 // SDL's own output: the sound card, or SDL's dummy output where there is none.
@@ -35,18 +39,19 @@ RealTimeOutput sdlOutput() {
     SdlOutputHint dummy("dummy");
     card = std::make_shared<backend::SdlAudioDriver>();
   }
-  return {card, card->blockFrames()};
+  return {card, card->blockFrames(), 0};
 }
 
 RealTimeOutput pacedOutput() {
   auto paced = std::make_shared<backend::PacedAudioDriver>();
-  return {paced, paced->blockFrames()};
+  return {paced, paced->blockFrames(), 44100 / 4};
 }
 
 class RealTimeOutputTest : public testing::TestWithParam<std::function<RealTimeOutput()>> {};
 
-// The outputs that play in real time: the heard position never runs ahead
-// of the frames handed out, lags the block being played by at most 2 ms,
+// The outputs that play in real time: the heard position runs ahead of the
+// frames handed out only as far as the output allows, lags the block being
+// played by at most 2 ms,
 // never goes back, and a playing voice's time moves with it frame for frame.
 TEST_P(RealTimeOutputTest, TimeRunsOnMonotonicallyWithTheConsumedFrames) {
   const RealTimeOutput output = GetParam()();
@@ -71,7 +76,7 @@ TEST_P(RealTimeOutputTest, TimeRunsOnMonotonicallyWithTheConsumedFrames) {
 
     ASSERT_GE(heard, lastHeard);
     lastHeard = heardAfter;
-    ASSERT_LE(heard, mixedAfter);
+    ASSERT_LE(heard, mixedAfter + output.mostAhead);
     ASSERT_GE(heard, mixedBefore - block - 88);  // 88 frames = 2 ms
     if (time > 0 && heard == heardAfter && mixedBefore == mixedAfter) {
       const double lead = time - static_cast<double>(heard) * 1000 / 44100;

@@ -35,6 +35,20 @@ TEST(PlaybackClock, ABlockHeardFromAGivenTimeRunsFromThen) {
   EXPECT_EQ(clock.heardFrames(), 882);
 }
 
+// An output paced by the clock hears every block when it is due, however
+// late its thread hands it out: the position keeps running with the clock.
+TEST(PlaybackClock, AClockThatRunsOnPassesTheBlockWhileTheNextIsLate) {
+  std::int64_t now = 0;
+  audio::PlaybackClock clock(44100, [&] { return now; }, audio::PlaybackClock::Overrun::RUN_ON);
+  clock.blockStarted(0, 441);
+  now = 30000;  // the next block, due at 10 ms, is not out yet
+  EXPECT_EQ(clock.heardFrames(), 1323);
+  clock.blockStarted(441, 441, 10000);  // handed out late, heard from when due
+  EXPECT_EQ(clock.heardFrames(), 1323);
+  now = 35000;
+  EXPECT_EQ(clock.heardFrames(), 1543);
+}
+
 TEST(PlaybackClock, WithoutAClockEverythingMixedIsHeard) {
   audio::PlaybackClock clock(44100, {});
   clock.blockStarted(1000, 735);

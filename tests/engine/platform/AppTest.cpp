@@ -1,6 +1,9 @@
 #include <SDL_events.h>
+#include <SDL_video.h>
 #include <gtest/gtest.h>
 
+#include "backend/null/NullRenderer.h"
+#include "gfx/Bitmap.h"
 #include "platform/App.h"
 #include "platform/ManualClock.h"
 
@@ -66,4 +69,19 @@ TEST(App, EndsOnAQuitEvent) {
   SDL_PushEvent(&quit);
   EXPECT_EQ(app.run(loop), 0);
   EXPECT_EQ(loop.frames, 0);
+}
+
+TEST(App, PaintsNothingOnAVideoDriverWithoutADisplay) {
+  platform::ManualClock clock;
+  platform::App app(clock);
+  // The tests run on SDL's dummy video driver, as a headless game does.
+  ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+  auto* blank = dynamic_cast<backend::NullRenderer*>(&app.renderer());
+  ASSERT_NE(blank, nullptr);
+  const gfx::Bitmap pixels(4, 4, 0xFF336699);
+  EXPECT_NE(blank->createTexture(pixels), nullptr);
+  blank->beginFrame(0xFF000000);
+  blank->fillRect({0, 0, 4, 4}, 0xFFFFFFFF, gfx::BlendMode::NORMAL);
+  blank->endFrame();
+  EXPECT_TRUE(blank->commands().empty()) << "a stand-in for a display keeps no frames";
 }
