@@ -303,6 +303,26 @@ TEST_F(PlayStateTest, VoicesMoreThan20MsOffAreResynchronisedOnTheNextStep) {
   }
 }
 
+// A resync puts the clock on the music as it stands in that frame; the
+// frame's own elapsed must not be added on top, or the clock runs a frame
+// ahead of the music (by however long that frame was) until the next one.
+TEST_F(PlayStateTest, AFrameThatResynchronisesEndsWithTheClockOnTheMusic) {
+  play(chart({}));
+  stepToSong();
+  h.stepFor(1);  // past the start's timed resync
+  const auto& music = flx::G::sound().music;
+  EXPECT_NEAR(Conductor::songPosition, music->time(), 1e-6) << "after the start's resync";
+
+  // Voices 30 ms behind: the next step resynchronises, in a frame of 50 ms.
+  state->vocals->setTime(music->time() - 30);
+  const double before = Conductor::songPosition;
+  h.setFrameTime(0.05);
+  for (int frame = 0; frame < 10 && state->vocals->time() < music->time() - 1; ++frame) h.step();
+  EXPECT_GT(Conductor::songPosition, before);
+  EXPECT_NEAR(Conductor::songPosition, music->time(), 1e-6) << "after a step's resync";
+  EXPECT_NEAR(state->vocals->time(), music->time(), 1e-6);
+}
+
 TEST_F(PlayStateTest, FreePlayCountsDownEvenWithADialogueFileAndStoryOpensTheBoxFirst) {
   PlayState::isStoryMode = false;
   play(Song::loadFromJson("popped", "popped"));
