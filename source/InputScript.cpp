@@ -3,10 +3,12 @@
 #include <SDL_events.h>
 #include <SDL_mouse.h>
 
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "Conductor.h"
@@ -50,6 +52,14 @@ InputScript::InputScript(const std::filesystem::path& file) {
       return rt::Error("input script " + file.string() + ": line " + std::to_string(number) + " " + problem);
     };
     if (!(words >> line.frame >> what)) throw fail("needs a state, a frame and what to do");
+    if (const auto hash = line.state.find('#'); hash != std::string::npos) {
+      const std::string_view entry = std::string_view(line.state).substr(hash + 1);
+      const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), line.entry);
+      if (error != std::errc() || end != entry.data() + entry.size() || line.entry < 1) {
+        throw fail("needs an entry number from 1 after '#'");
+      }
+      line.state.resize(hash);
+    }
     const auto upOrDown = [&] {
       std::string direction;
       if (!(words >> direction) || (direction != "down" && direction != "up")) throw fail("needs \"down\" or \"up\"");
@@ -91,10 +101,15 @@ void InputScript::afterFrame(const flx::Engine& engine) {
     currentState_ = state;
     currentName_ = state->stateName();
     framesInState_ = 0;
+    ++entries_[currentName_];
     TRACE("entered ", currentName_);
   }
   ++framesInState_;
-  while (next_ < lines_.size() && lines_[next_].state == currentName_ && framesInState_ >= lines_[next_].frame) {
+  const auto due = [this](const Line& line) {
+    return line.state == currentName_ && (line.entry == 0 || line.entry == entries_[currentName_]) &&
+           framesInState_ >= line.frame;
+  };
+  while (next_ < lines_.size() && due(lines_[next_])) {
     run(lines_[next_]);
     ++next_;
   }

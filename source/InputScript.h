@@ -17,9 +17,14 @@
 // name); key names are SDL's ("Return", "Escape", "Up", "Left Ctrl"). Each
 // state entered is traced as "entered <name>", so the test can read the path
 // taken.
+//
+// A state written "PlayState#2" is the second state of that name entered
+// in the run: a story week enters one play state after another, and a line
+// for the next one must not fire in the one still playing.
 #include <SDL_keycode.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +46,7 @@ class InputScript {
   enum class Action { Key, MouseMove, MouseButton, Report, Quit };
   struct Line {
     std::string state;
+    int entry = 0;  // 0: any entry of the state
     int frame = 0;
     Action action = Action::Quit;
     SDL_Keycode key = SDLK_UNKNOWN;
@@ -62,4 +68,5 @@ class InputScript {
   // Button events carry the pointer's place, as SDL's own do.
   int mouseX_ = 0;
   int mouseY_ = 0;
+  std::map<std::string, int> entries_;  // by state name
 };

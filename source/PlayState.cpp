@@ -1296,11 +1296,7 @@ void PlayState::endSong() {
     music->onComplete = nullptr;
   }
   vocals->setVolume(0);
-  TRACE("Song ", curSong, " ended: score ", songScore, ", misses ", misses, ", accuracy ", accuracy, "%");
-
-  if (SONG.get("validScore").asBool()) {
-    Highscore::saveScore(SONG.get("song").asString().value_or(""), songScore, storyDifficulty);
-  }
+  saveSongScore();
 
   if (!isStoryMode) {
     PlayerSettings::menuControls();
@@ -1313,6 +1309,13 @@ void PlayState::endSong() {
     chainToNextSong();
   } else {
     endWeek();
+  }
+}
+
+void PlayState::saveSongScore() {
+  TRACE("Song ", curSong, " ended: score ", songScore, ", misses ", misses, ", accuracy ", accuracy, "%");
+  if (SONG.get("validScore").asBool()) {
+    Highscore::saveScore(SONG.get("song").asString().value_or(""), songScore, storyDifficulty);
   }
 }
 
@@ -1736,9 +1739,7 @@ void PlayState::laughTransition() {
     endSong();
     return;
   }
-  if (SONG.get("validScore").asBool()) {
-    Highscore::saveScore(SONG.get("song").asString().value_or(""), songScore, storyDifficulty);
-  }
+  saveSongScore();
   campaignScore += songScore;
   if (!storyPlaylist.empty()) storyPlaylist.erase(storyPlaylist.begin());
 

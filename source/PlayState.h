@@ -408,6 +408,9 @@ class PlayState : public MusicBeatState {
   void catchFinished();
 
   // ---- The end of the song's own steps --------------------------------------------
+  /// Traces the ended song's score and keeps it when the chart's score
+  /// counts.
+  void saveSongScore();
   /// The week's totals; false when it has no song left.
   bool countStorySong();
   void chainToNextSong();

@@ -21,6 +21,7 @@
 #include "rt/Error.h"
 #include "rt/Json.h"
 #include "source/GameTest.h"
+#include "rt/Error.h"
 #include "support/TempDir.h"
 #include "title/TitleScreen.h"
 
@@ -53,6 +54,41 @@ TEST(InputScript, WaitsForAStateByTheNameItGivesItself) {
   ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUP, SDL_KEYUP), 1);
   EXPECT_EQ(event.key.keysym.sym, SDLK_LSHIFT);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(InputScript, AStateWithAnEntryNumberWaitsForThatEntryOfItsName) {
+  testsupport::TempDir folder;
+  std::ofstream(folder.file("script.txt")) << "Custom#2 1 Escape down\n";
+  InputScript script(folder.file("script.txt"));
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+  testkit::Harness h([] { return std::make_shared<Renamed>(); });
+  for (int frame = 0; frame < 3; ++frame) {
+    h.step();
+    script.afterFrame(h.engine());
+  }
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 0) << "not in the first entry";
+
+  h.engine().requestSwitch(std::make_shared<Renamed>());
+  h.step();
+  script.afterFrame(h.engine());
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(InputScript, ABadEntryNumberNamesTheFileAndLine) {
+  testsupport::TempDir folder;
+  for (const char* state : {"Custom#", "Custom#0", "Custom#x", "Custom#99999999999999"}) {
+    std::ofstream(folder.file("script.txt")) << "\n" << state << " 1 quit\n";
+    try {
+      InputScript script(folder.file("script.txt"));
+      ADD_FAILURE() << state << " was taken";
+    } catch (const rt::Error& error) {
+      EXPECT_NE(std::string(error.what()).find("script.txt: line 2 needs an entry number"), std::string::npos)
+          << error.what();
+    }
+  }
 }
 
 using GameStateNameTest = GameTest;
