@@ -32,49 +32,54 @@ class Renamed : public flx::State {
   std::string_view stateName() const override { return "Custom"; }
 };
 
-TEST(InputScript, WaitsForAStateByTheNameItGivesItself) {
+/// A script read from `text`, run over a harness entering a state named
+/// "Custom", with SDL's event queue up and empty.
+class InputScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+  InputScript read(const std::string& text) {
+    std::ofstream(folder.file("script.txt")) << text;
+    return InputScript(folder.file("script.txt"));
+  }
+  /// One frame, and the script after it.
+  void frame(InputScript& script) {
+    h.step();
+    script.afterFrame(h.engine());
+  }
+  static int pendingKeyDowns() { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN); }
+
   testsupport::TempDir folder;
-  std::ofstream(folder.file("script.txt")) << "Custom 2 Escape down\nCustom 2 Left Shift up\n";
-  InputScript script(folder.file("script.txt"));
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  testkit::Harness h{[] { return std::make_shared<Renamed>(); }};
+};
 
-  testkit::Harness h([] { return std::make_shared<Renamed>(); });
-  h.step();
-  script.afterFrame(h.engine());
+TEST_F(InputScriptTest, WaitsForAStateByTheNameItGivesItself) {
+  InputScript script = read("Custom 2 Escape down\nCustom 2 Left Shift up\n");
+  frame(script);
   EXPECT_TRUE(h.hasTrace("entered Custom"));
-  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 0) << "not before frame 2";
+  EXPECT_EQ(pendingKeyDowns(), 0) << "not before frame 2";
 
-  h.step();
-  script.afterFrame(h.engine());
+  frame(script);
   SDL_Event event{};
   ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
   EXPECT_EQ(event.key.keysym.sym, SDLK_ESCAPE);
   // A key SDL names in two words.
   ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUP, SDL_KEYUP), 1);
   EXPECT_EQ(event.key.keysym.sym, SDLK_LSHIFT);
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-TEST(InputScript, AStateWithAnEntryNumberWaitsForThatEntryOfItsName) {
-  testsupport::TempDir folder;
-  std::ofstream(folder.file("script.txt")) << "Custom#2 1 Escape down\n";
-  InputScript script(folder.file("script.txt"));
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-
-  testkit::Harness h([] { return std::make_shared<Renamed>(); });
-  for (int frame = 0; frame < 3; ++frame) {
-    h.step();
-    script.afterFrame(h.engine());
-  }
-  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 0) << "not in the first entry";
+TEST_F(InputScriptTest, AStateWithAnEntryNumberWaitsForThatEntryOfItsName) {
+  InputScript script = read("Custom#2 1 Escape down\n");
+  for (int i = 0; i < 3; ++i) frame(script);
+  EXPECT_EQ(pendingKeyDowns(), 0) << "not in the first entry";
 
   h.engine().requestSwitch(std::make_shared<Renamed>());
-  h.step();
-  script.afterFrame(h.engine());
-  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  frame(script);
+  EXPECT_EQ(pendingKeyDowns(), 1);
 }
 
 TEST(InputScript, ABadEntryNumberNamesTheFileAndLine) {
