@@ -28,6 +28,12 @@ void Conductor::changeBPM(double newBpm) {
   stepCrochet = 60 / newBpm * 1000 * 0.25;
 }
 
+double Conductor::sectionTempo(const rt::Value& section, double current) {
+  if (!section["changeBPM"].asBool()) return current;
+  const double tempo = section["bpm"].asFloat();
+  return tempo > 0 && rt::isFinite(tempo) ? tempo : current;
+}
+
 void Conductor::mapBPMChanges(const rt::Value& song) {
   bpmChangeMap.clear();
   double curBPM = song["bpm"].asFloat();
@@ -36,15 +42,10 @@ void Conductor::mapBPMChanges(const rt::Value& song) {
   const rt::Value notes = song["notes"];
   for (std::size_t i = 0; i < notes.size(); ++i) {
     const rt::Value section = notes[i];
-    if (section["changeBPM"].asBool()) {
-      // A section that asks for no usable tempo (missing, zero, negative)
-      // keeps the current one: timing it at 0 beats per minute would make
-      // every later time infinite.
-      const double sectionBpm = section["bpm"].asFloat();
-      if (sectionBpm > 0 && rt::isFinite(sectionBpm) && sectionBpm != curBPM) {
-        curBPM = sectionBpm;
-        bpmChangeMap.push_back({totalSteps, totalPos, curBPM});
-      }
+    const double sectionBpm = sectionTempo(section, curBPM);
+    if (sectionBpm != curBPM) {
+      curBPM = sectionBpm;
+      bpmChangeMap.push_back({totalSteps, totalPos, curBPM});
     }
     const int deltaSteps = lengthInSteps(section);
     totalSteps += deltaSteps;

@@ -36,6 +36,10 @@ class Conductor {
   static inline std::vector<TempoChange> bpmChangeMap;
 
   static void changeBPM(double newBpm);
+  /// The tempo a chart section plays at: its own when it asks for a change
+  /// to a usable one (above 0 and finite), else `current`. Timing a section
+  /// at 0 beats per minute would make every later time infinite.
+  static double sectionTempo(const rt::Value& section, double current);
   /// Rebuilds bpmChangeMap from a chart record (only the chart editor asks).
   static void mapBPMChanges(const rt::Value& song);
 

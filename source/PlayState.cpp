@@ -1512,7 +1512,7 @@ void PlayState::tempoAndOpponentDance() {
     return;
   }
   const rt::Value section = sections.at(static_cast<std::size_t>(index));
-  Conductor::changeBPM(section.get("changeBPM").asBool() ? section.get("bpm").asFloat() : SONG.get("bpm").asFloat());
+  Conductor::changeBPM(Conductor::sectionTempo(section, SONG.get("bpm").asFloat()));
   if (!sectionHasOppNotes && onBarBeat(dadBeats, curBeat) && dad->canAutoAnim) dad->dance();
 }
 

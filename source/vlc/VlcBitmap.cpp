@@ -106,6 +106,7 @@ bool VlcBitmap::setPath(const std::string& location) {
   std::printf("set location: %s\n", location.c_str());
   std::fflush(stdout);
   Native& n = *native_;
+  n.location = location;
   n.media = api_.mediaNewLocation(n.instance, location);
   if (!n.media) return false;
   n.player = api_.playerNewFromMedia(n.media);
@@ -271,6 +272,8 @@ void VlcBitmap::checkFlags() {
   }
   if (takeFlag(kEndReached)) {
     isPlaying = false;
+    // A file the library cannot read at all also just "ends".
+    if (!initComplete) TRACE("VLC ERROR - ", native_->location, " ended without showing a picture");
     if (!call(onComplete)) return;
   }
   const int reportedTime = native_->flags[kTimeChanged].load();
@@ -279,7 +282,7 @@ void VlcBitmap::checkFlags() {
     if (!call(onProgress)) return;
   }
   if (takeFlag(kError)) {
-    TRACE("VLC ERROR - File not found?");
+    TRACE("VLC ERROR - File not found? (", native_->location, ")");
     if (!call(onError)) return;
   }
   if (takeFlag(kSeekable) && !call(onSeek)) return;
@@ -356,6 +359,10 @@ unsigned VlcBitmap::formatCallback(void** opaque, char* chroma, unsigned* width,
   pitches[0] = *width * 4;
   lines[0] = *height;
   const bool usable = *width > 0 && *height > 0 && *width <= kLargestSide && *height <= kLargestSide;
+  if (!usable) {
+    TRACE("VLC ERROR - ", n.location, " has frames of ", *width, " x ", *height, ", which cannot be shown (", kLargestSide,
+          " pixels a side at most); it plays without picture");
+  }
   std::lock_guard lock(n.frameMutex);
   const std::size_t size = usable ? std::size_t(pitches[0]) * lines[0] : 0;
   n.frameBufferA.assign(size, 0);

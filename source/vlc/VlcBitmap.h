@@ -105,6 +105,9 @@ class VlcBitmap : public flx::DisplayObject {
     EventManager* eventManager = nullptr;
     int repeat = 0;
     std::atomic<float> volume{1.0f};
+    /// What is playing, for the library's threads to name; set before the
+    /// player starts.
+    std::string location;
 
     // The frame exchange, guarded by frameMutex: the library holds it while
     // it writes a frame, the format callback while it replaces the

@@ -17,9 +17,12 @@ class TempAssets {
     std::string id;
     std::string type;  // as the manifest names it: TEXT, IMAGE...
     std::string content;
+    /// An IMAGE written as its content (a damaged image).
+    bool asGiven = false;
   };
 
-  /// Text files as given; IMAGE entries get a 4×2 PNG (their content unused).
+  /// Text files as given; IMAGE entries get a 4×2 PNG (their content unused)
+  /// unless asked to be written as given.
   explicit TempAssets(const std::vector<File>& files) {
     if (folder_.path().empty()) throw std::runtime_error("cannot make a temporary asset root");
     const std::filesystem::path& root = folder_.path();
@@ -27,7 +30,7 @@ class TempAssets {
     for (const File& file : files) {
       const std::filesystem::path path = root / file.id;
       std::filesystem::create_directories(path.parent_path());
-      if (file.type == "IMAGE") {
+      if (file.type == "IMAGE" && !file.asGiven) {
         gfx::Bitmap(4, 2, 0xFF336699).savePng(path.string());
       } else {
         std::ofstream(path, std::ios::binary) << file.content;

@@ -3,12 +3,57 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <system_error>
 
 namespace platform {
 
+namespace {
+
+std::uint32_t bigEndian(const unsigned char* bytes, int count) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+  return value;
+}
+
+/// A table of the font's directory that reaches past the end of the file:
+/// a cut font, which the font library opens anyway and then draws blank.
+/// Files that are no single TrueType or OpenType font are left to the
+/// library to judge.
+std::optional<std::string> findCutTable(const std::filesystem::path& file) {
+  std::error_code failed;
+  const std::uintmax_t size = std::filesystem::file_size(file, failed);
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[12];
+  if (failed || !in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+  const std::uint32_t version = bigEndian(header, 4);
+  if (version != 0x00010000 && version != 0x4F54544F /* OTTO */ && version != 0x74727565 /* true */) {
+    return std::nullopt;
+  }
+  const std::uint32_t tables = bigEndian(header + 4, 2);
+  for (std::uint32_t i = 0; i < tables; ++i) {
+    unsigned char record[16];
+    if (!in.read(reinterpret_cast<char*>(record), sizeof record)) return "its table directory is cut";
+    const std::uint64_t end = std::uint64_t{bigEndian(record + 8, 4)} + bigEndian(record + 12, 4);
+    if (end > size) {
+      return "table \"" + std::string(reinterpret_cast<const char*>(record), 4) + "\" ends at byte " +
+             std::to_string(end) + " of a " + std::to_string(size) + "-byte file";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::shared_ptr<Font> Font::open(const std::filesystem::path& file, int size, int style,
                                  std::string& error) {
+  if (auto cut = findCutTable(file)) {
+    error = *cut;
+    return nullptr;
+  }
   // Every font holds its own reference on the library (SDL2_ttf counts
   // them), so a font kept by a text past its registry still closes safely.
   if (TTF_Init() != 0) {
