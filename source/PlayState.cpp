@@ -1253,6 +1253,7 @@ void PlayState::openPauseMenu() {
 }
 
 void PlayState::openGameOver() {
+  TRACE("Game over in ", curSong, " at step ", curStep, ": score ", songScore, ", misses ", misses);
   persistentUpdate = false;
   persistentDraw = false;
   paused = true;
