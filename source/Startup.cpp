@@ -29,25 +29,10 @@ Startup::Startup() : nextState(std::make_shared<title::TitleScreen>()) {}
 void Startup::create() {
   flx::G::mouse().setVisible(false);
   flx::G::sound().muteKeys.clear();
-  flx::G::save().bind("data");
-  Highscore::load();
-  config::KeyBinds::keyCheck();
-  PlayerSettings::init();
-  PlayerSettings::player1->controls->loadKeyBinds();
-  config::Config::configCheck();
-
+  loadSave();
   installDefaultTransitions();
 
-  rt::Value& data = flx::G::save().data;
-  if (data.get("bastiWeekUnlocked").isNull()) data.set("bastiWeekUnlocked", false);
-  // The saved list is never copied into the static one: only its presence
-  // matters here.
-  if (!data.get("weekUnlocked").isNull()) {
-    auto& weeks = StoryMenuState::weekUnlocked;
-    if (weeks.size() < 4) weeks.insert(weeks.begin(), true);
-    if (!weeks.front()) weeks.front() = true;
-  }
-
+  const rt::Value& data = flx::G::save().data;
   const rt::Value music = data.get("musicPreload2");
   const rt::Value characterSheets = music.isNull() ? rt::Value() : data.get("charPreload2");
   const rt::Value images = characterSheets.isNull() ? rt::Value() : data.get("graphicsPreload2");
@@ -70,6 +55,25 @@ void Startup::create() {
   add(loadingText);
 
   std::make_shared<flx::Timer>(*this)->start(1.1, [](flx::Timer&) { flx::G::sound().play(Paths::sound("splashSound")); });
+}
+
+void Startup::loadSave() {
+  flx::G::save().bind("data");
+  Highscore::load();
+  config::KeyBinds::keyCheck();
+  PlayerSettings::init();
+  PlayerSettings::player1->controls->loadKeyBinds();
+  config::Config::configCheck();
+
+  const rt::Value& data = flx::G::save().data;
+  if (data.get("bastiWeekUnlocked").isNull()) data.set("bastiWeekUnlocked", false);
+  // The saved list is never copied into the static one: only its presence
+  // matters here.
+  if (!data.get("weekUnlocked").isNull()) {
+    auto& weeks = StoryMenuState::weekUnlocked;
+    if (weeks.size() < 4) weeks.insert(weeks.begin(), true);
+    if (!weeks.front()) weeks.front() = true;
+  }
 }
 
 void Startup::update(double elapsed) {

@@ -39,6 +39,9 @@ class Startup : public flx::State {
   void create() override;
   void update(double elapsed) override;
 
+  /// Binds the save slot "data" and loads the scores, key bindings and
+  /// settings from it, filling in the defaults of what it lacks.
+  static void loadSave();
   /// Starts caching what is still wanted.
   void preload();
   /// Leaves for the cache settings, which come back to a new loader.
