@@ -33,6 +33,10 @@ class VoiceStream {
   int readConverted(float* out, int frames);
   void put(const float* samples, int frames);
   int paddingFrames() const;
+  /// Source frames up to the buffer's length after `readSinceStart` more
+  /// than the start: a stream whose pages claim a shorter length than its
+  /// data ends at that length, where its position stops.
+  std::int64_t framesLeft(std::int64_t readSinceStart) const;
 
   std::shared_ptr<const SoundBuffer> buffer_;
   std::unique_ptr<FrameReader> reader_;

@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "rt/Trace.h"
 
 namespace audio {
 namespace {
+
+// Frames decoded at a time while a seek decodes its way to the target.
+constexpr int kSkipFrames = 4096;
 
 std::string describeOpenError(int code) {
   switch (code) {
@@ -83,9 +87,24 @@ int OggDecoder::read(float* out, int frames) {
 void OggDecoder::seek(std::int64_t frame) {
   if (!open_) return;
   const std::int64_t target = std::clamp<std::int64_t>(frame, 0, frames_);
-  const int result = ov_pcm_seek(file_.get(), target);
-  failed_ = result != 0;
-  if (failed_) TRACE("sound ", source_, ": cannot seek to frame ", target, " (error ", result, ")");
+  failed_ = false;
+  if (ov_pcm_seek(file_.get(), target) == 0 && ov_pcm_tell(file_.get()) == target) return;
+  // The library finds the place from the pages' positions; damaged ones can
+  // make it fail, or report success somewhere else entirely (even past the
+  // end, so that the end played again). Decoding from the start and
+  // dropping frames up to the target lands where a listener would be.
+  const int result = ov_raw_seek(file_.get(), 0);
+  if (result != 0) {
+    failed_ = true;
+    TRACE("sound ", source_, ": cannot seek to frame ", target, " (error ", result, ")");
+    return;
+  }
+  std::vector<float> dropped(static_cast<std::size_t>(kSkipFrames) * channels_);
+  for (std::int64_t left = target; left > 0;) {
+    const int got = read(dropped.data(), static_cast<int>(std::min<std::int64_t>(left, kSkipFrames)));
+    if (got == 0) break;
+    left -= got;
+  }
 }
 
 std::size_t OggDecoder::readBytes(void* to, std::size_t size, std::size_t count, void* self) {

@@ -50,7 +50,7 @@ int VoiceStream::read(float* out, int frames) {
   if (converter_ != nullptr) {
     got = readConverted(out, frames);
   } else if (buffer_->sampleRate() == kMixRate && buffer_->channels() == kMixChannels) {
-    got = reader_->read(out, frames);
+    got = reader_->read(out, static_cast<int>(std::min<std::int64_t>(frames, framesLeft(produced_))));
   }
   produced_ += got;
   return got;
@@ -75,7 +75,7 @@ int VoiceStream::readConverted(float* out, int frames) {
       continue;
     }
     if (flushed_) break;
-    const int read = reader_->read(scratch_.data(), feedFrames_);
+    const int read = reader_->read(scratch_.data(), static_cast<int>(std::min<std::int64_t>(feedFrames_, framesLeft(fed_))));
     if (read > 0) put(scratch_.data(), read);
     fed_ += read;
     if (read < feedFrames_) {
@@ -89,6 +89,10 @@ int VoiceStream::readConverted(float* out, int frames) {
     }
   }
   return got;
+}
+
+std::int64_t VoiceStream::framesLeft(std::int64_t readSinceStart) const {
+  return std::max<std::int64_t>(0, buffer_->frames() - start_ - readSinceStart);
 }
 
 int VoiceStream::paddingFrames() const { return buffer_->sampleRate() / 10; }

@@ -217,4 +217,24 @@ TEST_F(MixerTest, AStreamedSoundPlaysLikeItsDecodedBuffer) {
   EXPECT_EQ(other.mixer()->position(1), 44100);
 }
 
+TEST_F(MixerTest, AStreamedSoundEndsAtTheLengthItsLastPageClaims) {
+  // A damaged stream may decode on past that length; its position stops
+  // there, and so does what is heard, with or without a rate conversion.
+  for (const int rate : {44100, 48000}) {
+    const auto whole = audiotest::encodeOgg(audiotest::tone(300, 1.0, rate, 2), rate, 2);
+    auto buffer = audio::decodeSound("short.ogg", audiotest::withDeclaredLength(whole, rate / 2), true);
+    ASSERT_EQ(buffer->frames(), rate / 2);
+    backend::NullAudioDriver output;
+    audio::Voice voice(output.mixer(), buffer);
+    voice.play(0);
+    output.capture(true);
+    output.pull(1.0);
+    EXPECT_FALSE(voice.playing()) << rate;
+    const auto& heard = output.captured();
+    ASSERT_EQ(heard.size(), 2u * 44100) << rate;
+    // The resampler's last frames may run a few past the half second.
+    for (std::size_t i = 2 * (44100 / 2 + 64); i < heard.size(); ++i) ASSERT_EQ(heard[i], 0.0f) << rate << " " << i;
+  }
+}
+
 }  // namespace

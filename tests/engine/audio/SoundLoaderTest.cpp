@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "OggFixture.h"
 #include "support/TraceCapture.h"
@@ -44,6 +46,25 @@ TEST(SoundLoader, SeekingAStreamLandsOnTheSameSamplesAsTheDecodedBuffer) {
     EXPECT_NEAR(got[0], pcm->samples()[2 * frame], 1e-4) << frame;
   }
   decoder.seek(132300);
+  float none[2];
+  EXPECT_EQ(decoder.read(none, 1), 0);
+}
+
+TEST(SoundLoader, SeekingAStreamWhosePagePositionsLieLandsOnTheDecodedSamples) {
+  // Damaged page positions lead the library's seek to report success at
+  // frame 60096 of a stream of 40960, from anywhere past the middle.
+  std::ifstream in(std::string(QUORVEL_TEST_DATA_DIR) + "/fuzz/ogg_vorbis/seek-lands-past-the-end.ogg", std::ios::binary);
+  const audio::SoundBuffer::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto pcm = audio::decodeSound("lying.ogg", bytes, false);
+  ASSERT_EQ(pcm->frames(), 40960);
+  audio::OggDecoder decoder("lying.ogg", std::make_shared<const audio::SoundBuffer::Bytes>(bytes));
+  for (std::int64_t frame : {std::int64_t{1000}, std::int64_t{20480}, std::int64_t{40000}}) {
+    decoder.seek(frame);
+    float got[2];
+    ASSERT_EQ(decoder.read(got, 1), 1) << frame;
+    EXPECT_EQ(got[0], pcm->samples()[2 * frame]) << frame;
+  }
+  decoder.seek(40960);
   float none[2];
   EXPECT_EQ(decoder.read(none, 1), 0);
 }
