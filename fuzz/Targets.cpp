@@ -17,6 +17,7 @@ constexpr Target kTargets[] = {
     {"manifest", &manifest},
     {"json", &json},
     {"ogg_vorbis", &oggVorbis},
+    {"chart_autosave", &chartAutosave},
 };
 
 }  // namespace

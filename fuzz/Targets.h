@@ -31,6 +31,7 @@ void saveSlot(std::string_view input);
 void manifest(std::string_view input);
 void json(std::string_view input);
 void oggVorbis(std::string_view input);
+void chartAutosave(std::string_view input);
 
 /// Stops the run when an entry finds a promise broken; libFuzzer keeps the
 /// input that did it.
