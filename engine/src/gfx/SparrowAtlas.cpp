@@ -16,6 +16,10 @@ namespace {
 /// A number read from an attribute, or what was wrong with it.
 using Number = std::variant<double, std::string>;
 
+// Far beyond any sheet (an image is at most Bitmap::kLargestSide wide), and
+// well inside the whole pixels a sprite keeps of its frame's size.
+constexpr double kLargestNumber = 1 << 20;
+
 Number readNumber(const pugi::xml_node& node, const char* name) {
   const pugi::xml_attribute attribute = node.attribute(name);
   if (!attribute) return std::string("missing attribute \"") + name + "\"";
@@ -24,6 +28,9 @@ Number readNumber(const pugi::xml_node& node, const char* name) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::string("attribute \"") + name + "\" is not a number: \"" + std::string(text) + "\"";
+  }
+  if (std::abs(value) > kLargestNumber) {
+    return std::string("attribute \"") + name + "\" is " + std::string(text) + ", beyond any sheet";
   }
   return value;
 }

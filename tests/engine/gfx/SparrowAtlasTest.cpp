@@ -81,6 +81,12 @@ TEST(SparrowAtlas, DropsOnlyTheBadSubTexture) {
       {"not a number", R"(name="b" x="zero" y="0" width="4" height="4")",
        "attribute \"x\" is not a number"},
       {"negative size", R"(name="b" x="4" y="0" width="-4" height="4")", "negative size"},
+      // A sprite keeps its frame's size in whole pixels.
+      {"huge source size",
+       R"(name="b" x="0" y="0" width="4" height="4" frameX="0" frameY="0" frameWidth="1.6e43" frameHeight="4")",
+       "attribute \"frameWidth\" is 1.6e43, beyond any sheet"},
+      {"huge offset", R"(name="b" x="0" y="0" width="4" height="4" frameX="-3000000" frameY="0" frameWidth="4" frameHeight="4")",
+       "attribute \"frameX\" is -3000000, beyond any sheet"},
       {"negative source size",
        R"(name="b" x="0" y="0" width="4" height="4" frameX="0" frameY="0" frameWidth="-1" frameHeight="4")",
        "negative size"},
