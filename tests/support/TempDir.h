@@ -1,6 +1,7 @@
 #pragma once
-// A fresh folder under the system's temp folder, removed with everything in
-// it when the test ends. Its path is empty when none could be made.
+// A fresh folder under the system's temp folder (or another one), removed
+// with everything in it when the test ends. Its path is empty when none
+// could be made.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,8 +12,9 @@ namespace testsupport {
 class TempDir {
  public:
   /// The folder's name is `prefix` and six random characters.
-  explicit TempDir(const std::string& prefix = "quorvel-test-") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+  explicit TempDir(const std::string& prefix = "quorvel-test-",
+                   const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / (prefix + "XXXXXX")).string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDir() {

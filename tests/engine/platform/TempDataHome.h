@@ -10,7 +10,9 @@
 
 class TempDataHome {
  public:
-  TempDataHome() {
+  /// The folder is made in `parent` (by default the system's temp folder).
+  explicit TempDataHome(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+      : dir_("quorvel-save-", parent) {
     if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
     setenv("XDG_DATA_HOME", dir_.path().c_str(), 1);
   }
@@ -27,6 +29,6 @@ class TempDataHome {
   const std::filesystem::path& path() const { return dir_.path(); }
 
  private:
-  testsupport::TempDir dir_{"quorvel-save-"};
+  testsupport::TempDir dir_;
   std::optional<std::string> old_;
 };
