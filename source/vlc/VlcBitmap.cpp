@@ -246,7 +246,11 @@ bool VlcBitmap::call(const Callback& callback) {
 
 void VlcBitmap::checkFlags() {
   if (isDisposed) return;
-  if (takeFlag(kPlaying)) playingReported_ = true;
+  if (takeFlag(kPlaying)) {
+    playingReported_ = true;
+    // Each start is heard at the volume last set (play silenced it).
+    native_->setNativeVolume(native_->volume);
+  }
   // The library reports Playing before it has asked for a frame format, so
   // playback counts as started once the format callback has given the size.
   if (playingReported_ && !initComplete) {
@@ -341,8 +345,10 @@ void VlcBitmap::onVlcEvent(const libvlc_event_t* event, void* opaque) {
       break;
     default: break;
   }
+  // Only the slot: a call back into the library from its event thread,
+  // which holds the event lock, could deadlock against the main thread's
+  // calls, which take the same locks the other way round.
   n.flags[static_cast<std::size_t>(slot)] = value;
-  if (event->type == libvlc_MediaPlayerPlaying) n.setNativeVolume(n.volume);
 }
 
 unsigned VlcBitmap::formatCallback(void** opaque, char* chroma, unsigned* width, unsigned* height,

@@ -104,7 +104,8 @@ class VlcBitmap : public flx::DisplayObject {
     Player* player = nullptr;
     EventManager* eventManager = nullptr;
     int repeat = 0;
-    std::atomic<float> volume{1.0f};
+    /// The volume last handed to the library; main thread only.
+    float volume = 1.0f;
     /// What is playing, for the library's threads to name; set before the
     /// player starts.
     std::string location;

@@ -49,6 +49,10 @@ class FakeApi final : public Api {
   /// Every call made, in order, as "name argument..." (e.g.
   /// "mediaAddOption :hwdec=vaapi", "audioSetVolume 0", "format RV32 64x48 256 48").
   std::vector<std::string> calls() const;
+  /// The calls made from inside an event callback. The real library holds
+  /// its event lock there, so such a call can deadlock against a call from
+  /// another thread: a receiver must make none.
+  std::vector<std::string> callsFromEventCallbacks() const;
   /// Instances, media and players made and not yet released (a media is
   /// also held by the player made from it).
   int liveObjects() const;
@@ -108,6 +112,7 @@ class FakeApi final : public Api {
   std::condition_variable wake_;
   std::condition_variable idleChanged_;
   std::vector<std::string> calls_;
+  std::vector<std::string> callsFromEventCallbacks_;
   std::vector<std::unique_ptr<Instance>> instances_;
   std::vector<std::unique_ptr<Media>> media_;
   std::vector<std::unique_ptr<Player>> players_;

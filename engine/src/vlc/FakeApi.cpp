@@ -50,6 +50,9 @@ struct Player {
 
 namespace {
 
+// Set on a playback thread while it runs the receiver's event callbacks.
+thread_local bool inEventCallback = false;
+
 template <typename T>
 T* own(std::vector<std::unique_ptr<T>>& store) {
   store.push_back(std::make_unique<T>());
@@ -114,8 +117,14 @@ void FakeApi::waitUntilIdle() {
   });
 }
 
+std::vector<std::string> FakeApi::callsFromEventCallbacks() const {
+  std::lock_guard lock(mutex_);
+  return callsFromEventCallbacks_;
+}
+
 void FakeApi::log(std::string call) {
   std::lock_guard lock(mutex_);
+  if (inEventCallback) callsFromEventCallbacks_.push_back(call);
   calls_.push_back(std::move(call));
 }
 
@@ -387,7 +396,9 @@ void FakeApi::fire(Player* player, libvlc_event_type_t type, std::int64_t value)
       break;
     default: break;
   }
+  inEventCallback = true;
   for (const auto& a : targets) a.callback(&event, a.userData);
+  inEventCallback = false;
 }
 
 void FakeApi::deliverFrame(Player* player, int frame) {

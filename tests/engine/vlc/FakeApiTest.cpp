@@ -125,3 +125,23 @@ TEST(FakeApi, ALibraryWithoutPluginsMakesNoInstanceAndSoNothingElse) {
   EXPECT_EQ(api.mediaNewLocation(instance, "file:///a.mp4"), nullptr);
   EXPECT_EQ(api.liveObjects(), 0);
 }
+
+TEST(FakeApi, TellsTheCallsMadeFromInsideAnEventCallback) {
+  struct Caller {
+    FakeApi* api;
+    vlc::Player* player;
+  };
+  Playback p({.frames = 1});
+  Caller caller{&p.api, p.player};
+  p.api.eventAttach(
+      p.api.playerEventManager(p.player), libvlc_MediaPlayerPlaying,
+      [](const libvlc_event_t*, void* data) {
+        auto* c = static_cast<Caller*>(data);
+        c->api->audioSetVolume(c->player, 40);
+      },
+      &caller);
+  p.api.play(p.player);
+  p.api.audioSetVolume(p.player, 20);
+  p.api.waitUntilIdle();
+  EXPECT_EQ(p.api.callsFromEventCallbacks(), std::vector<std::string>{"audioSetVolume 40"});
+}

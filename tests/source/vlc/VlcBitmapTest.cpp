@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,15 +120,18 @@ TEST_F(VlcBitmapTest, VolumeReachesTheLibraryInTwoStepsAndIsCappedAt255) {
   flx::G::displayList().addChildBelowMouse(bitmap);
   EXPECT_TRUE(callsStartingWith("audioSetVolume").empty()) << "nothing before playback";
   start();
-  // The library's Playing event (attached twice) applies the stored native
-  // volume 1; play itself silences the start.
-  std::vector<std::string> volumes = callsStartingWith("audioSetVolume");
-  EXPECT_EQ(std::count(volumes.begin(), volumes.end(), "audioSetVolume 1"), 2);
-  EXPECT_EQ(std::count(volumes.begin(), volumes.end(), "audioSetVolume 0"), 1);
+  // play silences the start; the next frame sees the library's Playing
+  // (attached twice, taken once) and gives back the stored native volume 1,
+  // then playback starts at the bitmap's volume.
+  EXPECT_EQ(callsStartingWith("audioSetVolume"), std::vector<std::string>{"audioSetVolume 0"});
   h.step();
-  EXPECT_EQ(callsStartingWith("audioSetVolume").back(), "audioSetVolume 50");
+  const std::vector<std::string> volumes = {"audioSetVolume 0", "audioSetVolume 1", "audioSetVolume 50"};
+  EXPECT_EQ(callsStartingWith("audioSetVolume"), volumes);
   bitmap->setVolume(3.0);
   EXPECT_EQ(callsStartingWith("audioSetVolume").back(), "audioSetVolume 255");
+  // The library's event thread holds its event lock while it calls back:
+  // the bridge calls nothing of the library from there.
+  EXPECT_TRUE(api.callsFromEventCallbacks().empty());
 }
 
 TEST_F(VlcBitmapTest, AFrameIsCopiedOnlyWhenMoreThan28MsPassedByThePitchTheFormatChose) {
