@@ -5,9 +5,11 @@
 // them (a fake worker), so caching is stepped frame by frame.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BackgroundJobs.h"
@@ -63,6 +65,20 @@ class FrontEndTest : public ::testing::Test {
     for (int i = 0; i < maxSteps; ++i) {
       harness->step();
       if (done()) return true;
+    }
+    return false;
+  }
+
+  /// Steps, a millisecond apart, until `done` holds; false after `timeout`
+  /// of real time. A real worker runs at the machine's pace, not the
+  /// harness's clock.
+  bool stepUntilInRealTime(const std::function<bool()>& done,
+                           std::chrono::seconds timeout = std::chrono::seconds(120)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      harness->step();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
   }

@@ -182,6 +182,19 @@ TEST_F(StartupTest, ShuttingDownMidLoadWaitsForTheWorker) {
   EXPECT_TRUE(platform::AssetLibrary::current().soundCache().has("assets/music/Flamebrain_Inst.ogg"));
 }
 
+TEST_F(StartupTest, TheRealWorkerCachesEverySongWhileTheSplashPlaysAndTheImagesAreCached) {
+  // The songs decode on the worker while this thread caches the images,
+  // plays the splash sound from the same sound cache and draws.
+  start([this] { return loader = std::make_shared<Startup>(); }, switches(true, true, true), true);
+  ASSERT_TRUE(stepUntilInRealTime([this] { return stateAs<title::TitleScreen>() != nullptr; }));
+  EXPECT_EQ(loader->loadingText->text(), "Done!");
+  audio::SoundCache& sounds = platform::AssetLibrary::current().soundCache();
+  for (const char* song : {"Popped", "Vub", "Flamebrain"}) {
+    EXPECT_TRUE(sounds.has("assets/music/" + std::string(song) + "_Inst.ogg")) << song;
+  }
+  EXPECT_EQ(ImageCache::cache.size(), Startup::characters.size() + Startup::graphics.size());
+}
+
 TEST_F(StartupTest, AKeyOpensTheCacheSettingsOnlyWhileTheSplashOpens) {
   // Find the frame in which the opening animation ends.
   startLoader(switches(false, false, false));

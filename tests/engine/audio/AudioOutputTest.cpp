@@ -5,8 +5,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
+#include "OggFixture.h"
 #include "audio/SoundBuffer.h"
+#include "audio/SoundLoader.h"
 #include "audio/Voice.h"
 #include "backend/null/PacedAudioDriver.h"
 #include "backend/sdl/AudioOutput.h"
@@ -65,7 +70,11 @@ TEST_P(RealTimeOutputTest, TimeRunsOnMonotonicallyWithTheConsumedFrames) {
   std::int64_t lastHeard = 0;
   std::optional<double> voiceLead;
   int reads = 0;
-  while (mixer->framesMixed() < 30 * block) {
+  // Thirty blocks from here, however long the set-up took on a slow
+  // (instrumented, loaded) machine, and until one pair of reads fell
+  // within the same microsecond of the clock to compare the voice with.
+  const std::int64_t firstMixed = mixer->framesMixed();
+  while (mixer->framesMixed() < firstMixed + 30 * block || !voiceLead) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the output stopped mixing";
     const std::int64_t mixedBefore = mixer->framesMixed();
     const std::int64_t heard = mixer->heardFrames();
@@ -86,6 +95,67 @@ TEST_P(RealTimeOutputTest, TimeRunsOnMonotonicallyWithTheConsumedFrames) {
   }
   EXPECT_GT(reads, 30);
   EXPECT_TRUE(voiceLead.has_value());
+}
+
+// The main thread starts, restarts, halts, turns and drops voices, decoded
+// and streamed (decoding on the output thread), while the output mixes them:
+// each voice kept reports its end on this thread, no more than once a play,
+// and a dropped voice reports nothing after it was dropped.
+TEST_P(RealTimeOutputTest, VoicesChangedWhileTheOutputMixesReportTheirEndOnThisThread) {
+  const RealTimeOutput output = GetParam()();
+  const auto& mixer = output.driver->mixer();
+  const std::vector<unsigned char> ogg = audiotest::encodeOgg(audiotest::tone(440, 0.1, 44100, 2), 44100, 2);
+  const auto decoded = audio::decodeSound("short.ogg", ogg, false);
+  const std::thread::id mainThread = std::this_thread::get_id();
+  constexpr int kVoices = 40;
+  std::vector<std::unique_ptr<audio::Voice>> voices;
+  std::vector<int> plays(kVoices), ends(kVoices), endsWhenDropped(kVoices, -1);
+  int endsOnOtherThreads = 0;
+  for (int i = 0; i < kVoices; ++i) {
+    voices.push_back(std::make_unique<audio::Voice>(mixer, i % 2 ? audio::decodeSound("short.ogg", ogg, true) : decoded));
+    audio::Voice& voice = *voices.back();
+    voice.onEnded([&, i] {
+      ++ends[i];
+      if (std::this_thread::get_id() != mainThread) ++endsOnOtherThreads;
+    });
+    voice.play(0);
+    voice.setGain(0.5, i % 3 - 1);
+    ++plays[i];
+    if (i % 4 == 3) {
+      voice.halt();
+      voice.play(20);
+      ++plays[i];
+    }
+    EXPECT_GE(voice.timeMs(), 0);
+    if (i % 5 == 4) {
+      endsWhenDropped[i - 1] = ends[i - 1];
+      voices[i - 1].reset();
+    }
+    mixer->dispatchEnded();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);  // a dead device
+  const auto allEnded = [&] {
+    for (int i = 0; i < kVoices; ++i) {
+      if (voices[i] && ends[i] == 0) return false;
+    }
+    return true;
+  };
+  while (!allEnded()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the output stopped mixing";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    mixer->dispatchEnded();
+  }
+  for (int i = 0; i < kVoices; ++i) {
+    SCOPED_TRACE(i);
+    if (voices[i]) {
+      EXPECT_LE(ends[i], plays[i]);
+    } else {
+      EXPECT_EQ(ends[i], endsWhenDropped[i]);
+    }
+  }
+  EXPECT_EQ(endsOnOtherThreads, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, RealTimeOutputTest, testing::Values(&sdlOutput, &pacedOutput),

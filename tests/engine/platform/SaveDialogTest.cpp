@@ -126,7 +126,10 @@ TEST_F(SaveDialogTest, AnUnwritableChoiceReportsAnError) {
 }
 
 TEST_F(SaveDialogTest, ClosingTheOwnerEndsTheDialogWithoutAnswer) {
-  fakeZenity("exec sleep 1000");
+  // A dialog the user leaves open: by its full path, since PATH holds only
+  // the stand-in's folder (a "sleep" not found would end the dialog by
+  // itself, and a slow machine would then see the fallback file written).
+  fakeZenity("exec /bin/sleep 1000");
   {
     SaveDialog dialog(post());
     ASSERT_TRUE(dialog.save("text", "x.json", record()));

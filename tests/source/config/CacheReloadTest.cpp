@@ -20,7 +20,7 @@ class SettingsMenuStandIn : public flx::State {};
 
 class CacheReloadTest : public FrontEndTest {
  protected:
-  void startReload(bool doMusic, bool doGraphics, const std::string& savedData) {
+  void startReload(bool doMusic, bool doGraphics, const std::string& savedData, bool realWorker = false) {
     CacheReload::doMusic = doMusic;
     CacheReload::doGraphics = doGraphics;
     start(
@@ -30,7 +30,7 @@ class CacheReloadTest : public FrontEndTest {
           reload->nextState = menu = std::make_shared<SettingsMenuStandIn>();
           return reload;
         },
-        savedData);
+        savedData, realWorker);
     flx::G::save().bind("data");
   }
 
@@ -91,6 +91,15 @@ TEST_F(CacheReloadTest, MusicTurnedOnWaitsForTheWorker) {
   harness->step(2);
   EXPECT_TRUE(inMenu());
   EXPECT_TRUE(sounds().has("assets/music/Vub_Inst.ogg"));
+}
+
+TEST_F(CacheReloadTest, TheRealWorkerRecachesTheSongsWhileThisThreadRecachesTheImages) {
+  sounds().get("assets/music/Popped_Inst.ogg");
+  startReload(true, true, R"({"musicPreload2": true, "charPreload2": true, "graphicsPreload2": true})", true);
+  ASSERT_TRUE(stepUntilInRealTime([this] { return inMenu(); }));
+  EXPECT_TRUE(sounds().has("assets/music/Popped_Inst.ogg"));
+  EXPECT_TRUE(sounds().has("assets/music/Flamebrain_Inst.ogg"));
+  EXPECT_EQ(ImageCache::cache.size(), Startup::characters.size() + Startup::graphics.size());
 }
 
 }  // namespace
