@@ -6,6 +6,7 @@
 // and one busy frame's draw into the software renderer set against the
 // very same quads handed straight to SDL.
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,10 +39,29 @@ namespace {
 // each update.
 std::size_t allocations = 0;
 
+// With QUORVEL_BENCH_ALLOCATION_SITES set, the call stacks of the
+// allocations of each update are kept (in place: keeping them allocates
+// nothing), and those of the quiet frames are printed, most frequent first.
+constexpr int kSiteDepth = 12;
+constexpr std::size_t kMostSites = 256;
+struct Site {
+  void* frames[kSiteDepth];
+  int depth;
+};
+Site sites[kMostSites];
+std::size_t siteCount = 0;
+bool recordingSites = false;
+
 }  // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
   ++allocations;
+  if (recordingSites && siteCount < kMostSites) {
+    recordingSites = false;  // backtrace may allocate on its first call
+    Site& site = sites[siteCount++];
+    site.depth = backtrace(site.frames, kSiteDepth);
+    recordingSites = true;
+  }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -131,8 +151,29 @@ struct SongFigures {
 };
 SongFigures figures;
 
+using SiteTally = std::map<std::string, int>;
+
+void keepQuietSites(SiteTally& tally) {
+  for (std::size_t i = 0; i < siteCount; ++i) {
+    char** names = backtrace_symbols(sites[i].frames, sites[i].depth);
+    std::string stack;
+    for (int f = 1; f < sites[i].depth; ++f) stack.append("    ").append(names[f]).append("\n");
+    std::free(names);
+    ++tally[stack];
+  }
+}
+
+void printSites(const SiteTally& tally) {
+  std::vector<std::pair<int, std::string>> byCount;
+  for (const auto& [stack, count] : tally) byCount.emplace_back(count, stack);
+  std::sort(byCount.rbegin(), byCount.rend());
+  for (const auto& [count, stack] : byCount) std::printf("%d allocations in quiet frames at:\n%s", count, stack.c_str());
+}
+
 // One pass through the whole song; the figures come from every frame.
 void playUpdate(benchmark::State& state) {
+  const bool traceSites = std::getenv("QUORVEL_BENCH_ALLOCATION_SITES") != nullptr;
+  SiteTally quietSites;
   for (auto _ : state) {
     PlayScene scene(testkit::Harness::Rendering::NONE);
     std::vector<double> times;
@@ -141,10 +182,14 @@ void playUpdate(benchmark::State& state) {
       const PlayScene::Events before = scene.events();
       scene.harness().audio().pull(kStep);
       const std::size_t allocated = allocations;
+      siteCount = 0;
+      recordingSites = traceSites;
       const auto start = std::chrono::steady_clock::now();
       scene.harness().game().step(kStep);
       const auto end = std::chrono::steady_clock::now();
+      recordingSites = false;
       const std::size_t made = allocations - allocated;
+      if (traceSites && made > 0 && scene.events() == before) keepQuietSites(quietSites);
       times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
       if (scene.events() == before) {
         ++f.quietFrames;
@@ -160,6 +205,7 @@ void playUpdate(benchmark::State& state) {
     f.p99Ms = percentile(times, 0.99);
     figures = f;
   }
+  if (traceSites) printSites(quietSites);
   state.counters["frames"] = figures.frames;
   state.counters["median_ms"] = figures.medianMs;
   state.counters["p99_ms"] = figures.p99Ms;

@@ -240,8 +240,12 @@ class Group : public Basic {
   /// Stable sort of the members by an int comparator, e.g. Sort::byY<Sprite>.
   void sort(const std::function<int(int, const Member&, const Member&)>& compare,
             int order = Sort::ASCENDING) {
-    rt::stableSort(members,
-                     [&](const Member& a, const Member& b) { return compare(order, a, b); });
+    // Taken, not shared: a comparator that sorts this group again gets
+    // scratch space of its own.
+    std::vector<Member> scratch = std::move(sortScratch_);
+    rt::stableSort(
+        members, [&](const Member& a, const Member& b) { return compare(order, a, b); }, scratch);
+    sortScratch_ = std::move(scratch);
   }
 
  private:
@@ -260,6 +264,8 @@ class Group : public Basic {
       return nullptr;
     }
   }
+  // The sort's scratch space, kept for its capacity.
+  std::vector<Member> sortScratch_;
 };
 
 }  // namespace flx

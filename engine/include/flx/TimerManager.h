@@ -37,6 +37,9 @@ class TimerManager {
   std::size_t removed_ = 0;
   // While a pass walks the list, removed slots stay null until it ends.
   int passes_ = 0;
+  // The timers an update found due, kept for its capacity (see the tween
+  // manager's).
+  std::vector<std::shared_ptr<Timer>> due_;
 };
 
 }  // namespace flx

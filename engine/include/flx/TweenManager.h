@@ -48,6 +48,9 @@ class TweenManager {
   std::size_t removed_ = 0;
   // While a pass walks the list, removed slots stay null until it ends.
   int passes_ = 0;
+  // The tweens an update found finished, kept for its capacity: an update
+  // in which a tween ends allocates only when more end at once than ever.
+  std::vector<std::shared_ptr<Tween>> finished_;
 };
 
 }  // namespace flx

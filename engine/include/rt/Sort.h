@@ -30,17 +30,20 @@ void insertionSort(std::vector<T>& v, std::size_t from, std::size_t to, Compare&
 
 /// Sorts `v` stably by `cmp(a, b)` → int (negative: a first; zero: keep
 /// their order; positive: b first). Any comparator terminates and stays in
-/// bounds; only its order is then unspecified.
+/// bounds; only its order is then unspecified. `buffer` is the merge's
+/// scratch space: one kept by the caller makes a repeated sort allocate
+/// only when the list has grown; it is left empty.
 template <typename T, typename Compare>
-void stableSort(std::vector<T>& v, Compare cmp) {
+void stableSort(std::vector<T>& v, Compare cmp, std::vector<T>& buffer) {
   constexpr std::size_t kRun = 12;  // short runs are faster by insertion
   const std::size_t n = v.size();
   for (std::size_t from = 0; from < n; from += kRun) {
     detail::insertionSort(v, from, std::min(from + kRun, n), cmp);
   }
   if (n <= kRun) return;
-  std::vector<T> buffer;
-  buffer.reserve(n);
+  // Grown by doubling, so that a list that grows by one now and then does
+  // not take a new buffer on every sort.
+  if (buffer.capacity() < n) buffer.reserve(std::max(n, 2 * buffer.capacity()));
   for (std::size_t width = kRun; width < n; width *= 2) {
     for (std::size_t left = 0; left + width < n; left += 2 * width) {
       const std::size_t mid = left + width;
@@ -60,6 +63,13 @@ void stableSort(std::vector<T>& v, Compare cmp) {
       std::move(buffer.begin(), buffer.end(), v.begin() + static_cast<std::ptrdiff_t>(left));
     }
   }
+  buffer.clear();
+}
+
+template <typename T, typename Compare>
+void stableSort(std::vector<T>& v, Compare cmp) {
+  std::vector<T> buffer;
+  stableSort(v, cmp, buffer);
 }
 
 }  // namespace rt

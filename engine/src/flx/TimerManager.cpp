@@ -31,7 +31,8 @@ void TimerManager::remove(const Timer& timer) {
 }
 
 void TimerManager::update(double elapsed) {
-  std::vector<std::shared_ptr<Timer>> due;
+  // Taken, not shared: a callback that updates again gets a list of its own.
+  std::vector<std::shared_ptr<Timer>> due = std::move(due_);
   ++passes_;
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     std::shared_ptr<Timer> timer = timers_[i];
@@ -46,6 +47,8 @@ void TimerManager::update(double elapsed) {
   for (const auto& timer : due) runLoops(*timer);
   --passes_;
   compact();
+  due.clear();
+  due_ = std::move(due);
 }
 
 void TimerManager::runLoops(Timer& timer) {

@@ -36,7 +36,8 @@ void TweenManager::compact() {
 }
 
 void TweenManager::update(double elapsed) {
-  std::vector<std::shared_ptr<Tween>> finished;
+  // Taken, not shared: a callback that updates again gets a list of its own.
+  std::vector<std::shared_ptr<Tween>> finished = std::move(finished_);
   ++passes_;
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     std::shared_ptr<Tween> tween = tweens_[i];
@@ -49,6 +50,8 @@ void TweenManager::update(double elapsed) {
   }
   --passes_;
   compact();
+  finished.clear();
+  finished_ = std::move(finished);
 }
 
 void TweenManager::clear() {
