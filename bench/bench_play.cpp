@@ -24,7 +24,6 @@
 #include "PlayerSettings.h"
 #include "Song.h"
 #include "SummaryReporter.h"
-#include "config/Config.h"
 #include "config/KeyBinds.h"
 #include "flx/G.h"
 #include "flx/Game.h"
@@ -79,14 +78,12 @@ constexpr double kStep = 1.0 / 144;
 
 class PlayScene {
  public:
-  explicit PlayScene(testkit::Harness::Rendering rendering, bool downscroll = false)
-      : harness_(nullptr, rendering) {
+  explicit PlayScene(testkit::Harness::Rendering rendering) : harness_(nullptr, rendering) {
     initStatics(harness_.engine().random());
     flx::G::save().setStore(std::make_shared<platform::MemorySaveStore>());
     flx::G::save().bind("data");
     config::KeyBinds::keyCheck();
     PlayerSettings::init();
-    config::Config::downscroll = downscroll;
     harness_.step();
     PlayState::SONG = Song::loadFromJson("flamebrain-hard", "flamebrain");
     PlayState::storyDifficulty = 2;
