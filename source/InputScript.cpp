@@ -15,6 +15,7 @@
 #include "PlayState.h"
 #include "flx/Engine.h"
 #include "flx/State.h"
+#include "flx/SubState.h"
 #include "rt/Error.h"
 #include "rt/Json.h"
 #include "rt/Num.h"
@@ -94,23 +95,32 @@ InputScript::InputScript(const std::filesystem::path& file) {
   }
 }
 
+void InputScript::follow(const std::shared_ptr<const flx::State>& screen, Shown& shown, std::string_view verb) {
+  if (screen == shown.screen.lock()) return;
+  shown.screen = screen;
+  shown.name = screen->stateName();
+  shown.entry = ++entries_[shown.name];
+  TRACE(verb, " ", shown.name);
+}
+
 void InputScript::afterFrame(const flx::Engine& engine) {
   const std::shared_ptr<flx::State>& state = engine.state();
   if (!state) return;
-  if (state != currentState_.lock()) {
-    currentState_ = state;
-    currentName_ = state->stateName();
-    framesInState_ = 0;
-    ++entries_[currentName_];
-    TRACE("entered ", currentName_);
+  follow(state, state_, "entered");
+  const std::shared_ptr<flx::SubState>& subState = state->subState();
+  if (subState) follow(subState, subState_, "opened");
+
+  const Shown& shown = subState ? subState_ : state_;
+  const std::shared_ptr<const flx::State> screen = shown.screen.lock();
+  if (screen != showing_.lock()) {
+    showing_ = screen;
+    framesShown_ = 0;
   }
-  ++framesInState_;
-  const auto due = [this](const Line& line) {
-    return line.state == currentName_ && (line.entry == 0 || line.entry == entries_[currentName_]) &&
-           framesInState_ >= line.frame;
-  };
-  while (next_ < lines_.size() && due(lines_[next_])) {
-    run(lines_[next_]);
+  ++framesShown_;
+  while (next_ < lines_.size()) {
+    const Line& line = lines_[next_];
+    if (line.state != shown.name || (line.entry != 0 && line.entry != shown.entry) || framesShown_ < line.frame) break;
+    run(line);
     ++next_;
   }
 }

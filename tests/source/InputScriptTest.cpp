@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Conductor.h"
 #include "FreeplayState.h"
@@ -18,6 +19,8 @@
 #include "config/ConfigMenu.h"
 #include "config/KeyBindMenu.h"
 #include "config/KeyBindMenuController.h"
+#include "flx/G.h"
+#include "flx/SubState.h"
 #include "rt/Error.h"
 #include "rt/Json.h"
 #include "source/GameTest.h"
@@ -94,6 +97,54 @@ TEST(InputScript, ABadEntryNumberNamesTheFileAndLine) {
           << error.what();
     }
   }
+}
+
+class Menu : public flx::SubState {
+ public:
+  std::string_view stateName() const override { return "Menu"; }
+};
+
+std::vector<SDL_Keycode> keysSent() {
+  std::vector<SDL_Keycode> keys;
+  for (SDL_Event event{}; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN) == 1;) {
+    keys.push_back(event.key.keysym.sym);
+  }
+  return keys;
+}
+
+TEST(InputScript, WaitsForASubStateAndForTheStateOfANameEnteredLater) {
+  testsupport::TempDir folder;
+  std::ofstream(folder.file("script.txt")) << "Custom 1 a down\n"
+                                              "Menu 2 b down\n"
+                                              // The state shown again once the menu closes.
+                                              "Custom 1 c down\n"
+                                              "Custom#2 3 d down\n";
+  InputScript script(folder.file("script.txt"));
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  testkit::Harness h([] { return std::make_shared<Renamed>(); });
+  const auto frame = [&] {
+    h.step();
+    script.afterFrame(h.engine());
+    return keysSent();
+  };
+  using Keys = std::vector<SDL_Keycode>;
+
+  EXPECT_EQ(frame(), Keys{SDLK_a});
+  h.engine().state()->openSubState(std::make_shared<Menu>());
+  EXPECT_EQ(frame(), Keys{}) << "the menu's first frame";
+  EXPECT_TRUE(h.hasTrace("opened Menu"));
+  EXPECT_EQ(frame(), Keys{SDLK_b});
+  h.engine().state()->closeSubState();
+  EXPECT_EQ(frame(), Keys{SDLK_c});
+  EXPECT_EQ(frame(), Keys{}) << "still the first state of that name";
+  flx::G::switchState(std::make_shared<Renamed>());
+  h.clearTraces();
+  EXPECT_EQ(frame(), Keys{});
+  EXPECT_TRUE(h.hasTrace("entered Custom"));
+  EXPECT_EQ(frame(), Keys{});
+  EXPECT_EQ(frame(), Keys{SDLK_d});
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 using GameStateNameTest = GameTest;
