@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 struct Launch {
   int exitCode = -1;
   std::vector<std::string> states;  // in the order entered
+  std::vector<std::string> screens;  // the states entered and the sub-states opened, in order
   std::string log;
 };
 
@@ -106,10 +107,15 @@ class EndToEndTest : public ::testing::Test {
     std::ifstream in(logFile);
     std::string line;
     const std::string entered = "entered ";
+    const std::string opened = "opened ";
     while (std::getline(in, line)) {
       result.log += line + "\n";
-      const auto at = line.find(entered);
-      if (at != std::string::npos) result.states.push_back(line.substr(at + entered.size()));
+      if (const auto at = line.find(entered); at != std::string::npos) {
+        result.states.push_back(line.substr(at + entered.size()));
+        result.screens.push_back(result.states.back());
+      } else if (const auto at = line.find(opened); at != std::string::npos) {
+        result.screens.push_back(line.substr(at + opened.size()));
+      }
     }
     return result;
   }
@@ -477,6 +483,111 @@ TEST_F(EndToEndTest, AFreePlaySongOnAutoplayIsPlayedSickThroughoutInStepWithItsM
       << launch.log;
   EXPECT_EQ(launch.log.find("ms off the instrumental"), std::string::npos) << launch.log;
   EXPECT_EQ(savedData().get("songScores").get("Vub-easy").asFloat(), expectedScore);
+}
+
+/// Every "Song <name> ended: score <n>" line of `log`, in order.
+std::vector<std::pair<std::string, int>> songsEnded(const std::string& log) {
+  std::vector<std::pair<std::string, int>> ended;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    const auto song = line.find("Song ");
+    const auto score = line.find(" ended: score ");
+    if (song == std::string::npos || score == std::string::npos || score < song) continue;
+    const std::string name = line.substr(song + 5, score - song - 5);
+    ended.emplace_back(name, std::stoi(line.substr(score + 14)));
+  }
+  return ended;
+}
+
+// How many times `text` is in `log`.
+int count(const std::string& log, const std::string& text) {
+  int found = 0;
+  for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++found;
+  return found;
+}
+
+TEST_F(EndToEndTest, TheSecondStoryWeekOnHardPlaysThroughOnAutoplayInOnePlayStateAndUnlocksTheThirdWeek) {
+  fs::create_directories(saveFile().parent_path());
+  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+  const Launch launch = run(toTheStoryMenu("QuorvelStoryMenu 20 Right down\n"
+                                           "QuorvelStoryMenu 22 Right up\n"
+                                           "QuorvelStoryMenu 30 Down down\n"
+                                           "QuorvelStoryMenu 32 Down up\n"
+                                           "QuorvelStoryMenu 40 Return down\n"
+                                           "QuorvelStoryMenu 42 Return up\n"
+                                           // Vervain's dialogue skipped; autoplay stays on
+                                           // through the songs that run on.
+                                           "PlayState 30 Space down\n"
+                                           "PlayState 32 Space up\n"
+                                           "PlayState 40 Left Shift down\n"
+                                           "PlayState 42 Tab down\n"
+                                           "PlayState 44 Tab up\n"
+                                           "PlayState 46 Left Shift up\n"
+                                           "QuorvelStoryMenu#2 30 quit\n"),
+                            // The three songs play in real time: about five and a half minutes.
+                            std::chrono::minutes(10));
+  EXPECT_EQ(launch.exitCode, 0) << launch.log;
+  // Vervain runs on into Canned and Canned into Intoxication inside one
+  // play state, which nothing pauses or ends early; the week's end returns
+  // to the story menu.
+  EXPECT_EQ(launch.screens, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "QuorvelStoryMenu", "PlayState",
+                                    "QuorvelStoryMenu"}))
+      << launch.log;
+  EXPECT_NE(launch.log.find("[Vervain,Canned,Intoxication]"), std::string::npos) << launch.log;
+  EXPECT_EQ(count(launch.log, "doing the transition thing"), 2) << launch.log;
+  const auto ended = songsEnded(launch.log);
+  ASSERT_EQ(ended.size(), 3u) << launch.log;
+  EXPECT_EQ(ended[0].first, "Vervain");
+  EXPECT_EQ(ended[1].first, "Canned");
+  EXPECT_EQ(ended[2].first, "Intoxication");
+  // Only the play state's own end counts the week's misses.
+  EXPECT_EQ(count(launch.log, "Misses this week: "), 1) << launch.log;
+
+  const rt::Value saved = savedData();
+  const rt::Value scores = saved.get("songScores");
+  int campaign = 0;
+  for (const auto& [song, score] : ended) {
+    SCOPED_TRACE(song);
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(scores.get(song + "-hard").asInt(), score);
+    campaign += score;
+  }
+  EXPECT_EQ(scores.get("week1-hard").asInt(), campaign);
+  EXPECT_TRUE(saved.get("bastiWeekUnlocked").asBool());
+  EXPECT_EQ(saved.get("weekUnlocked").size(), 14u);
+}
+
+TEST_F(EndToEndTest, ASongLeftUnplayedEndsOnTheGameOverScreenWhoseRetryAndThePauseMenusRestartItAfresh) {
+  fs::create_directories(saveFile().parent_path());
+  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+  // Fizzed on hard; no key is pressed in its play state, so its notes go by
+  // and the health runs out.
+  const Launch launch = run(toFreePlay(
+      "FreeplayState 20 Down down\n"
+      "FreeplayState 22 Down up\n"
+      "FreeplayState 30 Right down\n"
+      "FreeplayState 32 Right up\n"
+      "FreeplayState 40 Return down\n"
+      "FreeplayState 42 Return up\n"
+      "GameOverSubstate 100 Return down\n"
+      "GameOverSubstate 102 Return up\n"
+      // The retried song, paused and restarted from its second item. Each
+      // key goes up on the screen its press opened.
+      "PlayState#2 200 Escape down\n"
+      "PauseSubState 2 Escape up\n"
+      "PauseSubState 60 Right down\n"
+      "PauseSubState 62 Right up\n"
+      "PauseSubState 80 Return down\n"
+      "PlayState#3 1 Return up\n"
+      "PlayState#3 60 quit\n"),
+      std::chrono::minutes(3));
+  EXPECT_EQ(launch.exitCode, 0) << launch.log;
+  EXPECT_EQ(launch.screens, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "FreeplayState", "PlayState",
+                                    "GameOverSubstate", "PlayState", "PauseSubState", "PlayState"}))
+      << launch.log;
+  // Neither restart counts as a finished song.
+  EXPECT_EQ(launch.log.find(" ended: score "), std::string::npos) << launch.log;
+  EXPECT_EQ(savedData().get("songScores").get("Fizzed-hard").asInt(), 0);
 }
 
 }  // namespace
