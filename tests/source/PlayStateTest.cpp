@@ -1,3 +1,4 @@
+#include "Paths.h"
 #include "PlayState.h"
 
 #include <gtest/gtest.h>
@@ -259,19 +260,38 @@ TEST_F(PlayStateTest, TheCountdownAt100BpmTicksEvery600MsAndTheSongStartsWhenThe
   EXPECT_TRUE(state->startedCountdown);
   // Five beats before the song, less the frame that entered the state.
   EXPECT_NEAR(Conductor::songPosition, -3000, 1000.0 / 144 + 1e-9);
+  // The countdown picture on the HUD, if one is showing.
+  const auto shown = [&]() -> std::string {
+    for (const auto& member : state->members) {
+      const auto sprite = std::dynamic_pointer_cast<flx::Sprite>(member);
+      if (!sprite || !sprite->exists || sprite->cameras != std::vector{state->camHUD} || !sprite->graphic()) continue;
+      const std::string& key = sprite->graphic()->key();
+      for (const char* picture : {"ready", "set", "go"}) {
+        if (key.ends_with(std::string("/") + picture + ".png")) return picture;
+      }
+    }
+    return "";
+  };
   struct Check {
     double at;
     int ticks;
     bool starting;
+    const char* sound;  // the count that has just played
+    const char* picture;
   };
-  double now = 0;
-  for (const Check c : {Check{0.59, 0, true}, Check{0.61, 1, true}, Check{1.81, 3, true}, Check{2.99, 4, true},
-                        Check{3.01, 5, false}}) {
-    h.stepFor(c.at - now);
-    now = c.at;
-    SCOPED_TRACE(now);
+  int steps = 0;
+  for (const Check c : {Check{0.59, 0, true, "", ""}, Check{0.61, 1, true, "intro3", ""},
+                        Check{1.21, 2, true, "intro2", "ready"}, Check{1.81, 3, true, "intro1", "set"},
+                        Check{2.41, 4, true, "introGo", "go"}, Check{2.99, 4, true, "", ""},
+                        Check{3.01, 5, false, "", ""}}) {
+    for (; steps < c.at * 144; ++steps) h.step();
+    SCOPED_TRACE(c.at);
     EXPECT_EQ(state->startTimer->elapsedLoops(), c.ticks);
     EXPECT_EQ(state->startingSong, c.starting);
+    if (*c.sound != 0) {
+      EXPECT_EQ(playingCount(Paths::sound(c.sound)), 1);
+    }
+    EXPECT_EQ(shown(), c.picture);
   }
   ASSERT_TRUE(flx::G::sound().music);
   EXPECT_TRUE(flx::G::sound().music->playing());

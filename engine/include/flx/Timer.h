@@ -9,6 +9,8 @@
 // A new timer is inactive and outside the manager; start() registers it
 // with the current engine's timer manager. Several loops completed in one
 // step give one callback each, and `time` is re-read after every callback.
+// Every loop calls the same callback object, so what a mutable callback
+// keeps (a count of its loops) carries from loop to loop.
 #include <functional>
 #include <memory>
 
@@ -56,6 +58,11 @@ class Timer : public std::enable_shared_from_this<Timer> {
 
   Owner owner_;
   TimerManager* manager_ = nullptr;
+  // While the callback runs it is held here, outside onComplete, so that
+  // replacing onComplete (or restarting) from inside it frees nothing that
+  // runs; `starts_` tells the manager whether to put it back.
+  Callback* running_ = nullptr;
+  int starts_ = 0;
   double counter_ = 0;
   int elapsedLoops_ = 0;
 };

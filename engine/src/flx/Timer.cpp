@@ -17,6 +17,7 @@ std::shared_ptr<Timer> Timer::start(double newTime, Callback callback, int newLo
   time = newTime;
   loops = newLoops;
   onComplete = std::move(callback);
+  ++starts_;
   active = true;
   finished = false;
   counter_ = 0;
@@ -27,7 +28,7 @@ std::shared_ptr<Timer> Timer::start(double newTime, Callback callback, int newLo
 
 std::shared_ptr<Timer> Timer::reset(double newTime) {
   if (newTime < 0) newTime = time;
-  Callback callback = onComplete;
+  Callback callback = running_ != nullptr ? *running_ : onComplete;
   return start(newTime, std::move(callback), loops);
 }
 

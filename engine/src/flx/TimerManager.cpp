@@ -69,8 +69,19 @@ void TimerManager::runLoops(Timer& timer) {
       // A callback that drops the last reference to the owner must not free
       // it under itself.
       std::shared_ptr<Basic> owner = timer.owner_.get()->weak_from_this().lock();
-      auto callback = timer.onComplete;
-      callback(timer);
+      Timer::Callback callback = std::move(timer.onComplete);
+      timer.onComplete = nullptr;
+      const int starts = timer.starts_;
+      {
+        struct Running {
+          Timer& timer;
+          ~Running() { timer.running_ = nullptr; }
+        } running{timer};
+        timer.running_ = &callback;
+        callback(timer);
+      }
+      // Back in place unless the callback restarted the timer or set another.
+      if (timer.starts_ == starts && !timer.onComplete) timer.onComplete = std::move(callback);
     }
   }
 }

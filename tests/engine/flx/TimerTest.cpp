@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "flx/Basic.h"
@@ -94,6 +96,43 @@ TEST_F(TimerTest, CancelStopsWithoutCallback) {
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(timer->finished);
   EXPECT_EQ(h.engine().timers().size(), 0u);
+}
+
+TEST_F(TimerTest, EveryLoopCallsTheSameCallbackSoWhatItKeepsCarriesOn) {
+  std::vector<int> counts;
+  auto timer = std::make_shared<Timer>(*owner)->start(
+      0.1, [&counts, count = 0](Timer&) mutable { counts.push_back(count++); }, 3);
+  update(0.1);
+  update(0.25);
+  EXPECT_EQ(counts, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(TimerTest, ACallbackThatReplacesItselfOrRestartsTheTimerKeepsWhatItSet) {
+  std::vector<std::string> calls;
+  struct Case {
+    const char* name;
+    std::function<void(Timer&)> change;
+    std::vector<std::string> calls;  // over three steps of one loop each
+  };
+  const Timer::Callback other = [&](Timer&) { calls.push_back("other"); };
+  const Case cases[] = {
+      {"set", [&](Timer& t) { t.onComplete = other; }, {"first", "other", "other"}},
+      {"restarted with another", [&](Timer& t) { t.start(0.1, other, 0); }, {"first", "other", "other"}},
+      {"restarted with none", [&](Timer& t) { t.start(0.1, nullptr, 0); }, {"first"}},
+      // A reset keeps the running callback, and with it its count.
+      {"reset", [](Timer& t) { t.reset(); }, {"first", "again 1", "again 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    std::make_shared<Timer>(*owner)->start(0.1, [&, change = c.change, count = 0](Timer& t) mutable {
+      calls.push_back(count == 0 ? "first" : "again " + std::to_string(count));
+      if (count++ == 0) change(t);
+    }, 0);
+    for (int i = 0; i < 3; ++i) update(0.1);
+    EXPECT_EQ(calls, c.calls);
+    h.engine().timers().clear();
+  }
 }
 
 TEST_F(TimerTest, TimersStartedInACallbackRunFromTheNextStep) {
