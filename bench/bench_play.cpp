@@ -1,10 +1,12 @@
-// The play state through the densest chart, "flamebrain" on hard, on
-// autoplay at 144 updates a second, headless: the time of each frame's
-// update (median and 99th percentile over the whole song), the heap
-// allocations each update makes (counted by this program's operator new),
-// split by whether the frame hit a note, spawned one or showed a pop-up,
-// and one busy frame's draw into the software renderer set against the
-// very same quads handed straight to SDL.
+// The play state through two charts on hard, on autoplay at 144 updates a
+// second, headless: the densest, "flamebrain", and the one with the most
+// scripted beats, "intoxication" (a camera bop on every beat of two long
+// stretches, four zoom changes). For each: the time of each frame's update
+// (median and 99th percentile over the whole song), the heap allocations
+// each update makes (counted by this program's operator new), split by
+// whether the frame hit a note, spawned one or showed a pop-up, and one
+// busy frame's draw into the software renderer set against the very same
+// quads handed straight to SDL.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 
@@ -76,16 +78,27 @@ namespace {
 
 constexpr double kStep = 1.0 / 144;
 
+struct PlayedSong {
+  const char* name;
+  const char* chart;
+  /// Seconds into the song of the frame whose draw is timed.
+  int busyFrameAt;
+};
+// Ten seconds in, notes on every lane; in "intoxication", 50 s in, the
+// camera is zoomed in and bops on every beat.
+const PlayedSong kDensest{"flamebrain", "flamebrain-hard", 10};
+const PlayedSong kMostEvents{"intoxication", "intoxication-hard", 50};
+
 class PlayScene {
  public:
-  explicit PlayScene(testkit::Harness::Rendering rendering) : harness_(nullptr, rendering) {
+  PlayScene(const PlayedSong& song, testkit::Harness::Rendering rendering) : harness_(nullptr, rendering) {
     initStatics(harness_.engine().random());
     flx::G::save().setStore(std::make_shared<platform::MemorySaveStore>());
     flx::G::save().bind("data");
     config::KeyBinds::keyCheck();
     PlayerSettings::init();
     harness_.step();
-    PlayState::SONG = Song::loadFromJson("flamebrain-hard", "flamebrain");
+    PlayState::SONG = Song::loadFromJson(song.chart, song.name);
     PlayState::storyDifficulty = 2;
     play_ = std::make_shared<PlayState>();
     flx::G::switchState(play_);
@@ -146,7 +159,7 @@ struct SongFigures {
   std::size_t busyAllocations = 0;
   int busyFrames = 0;
 };
-SongFigures figures;
+std::map<std::string, SongFigures> figures;
 
 using SiteTally = std::map<std::string, int>;
 
@@ -168,11 +181,11 @@ void printSites(const SiteTally& tally) {
 }
 
 // One pass through the whole song; the figures come from every frame.
-void playUpdate(benchmark::State& state) {
+void playUpdate(benchmark::State& state, const PlayedSong& song) {
   const bool traceSites = std::getenv("QUORVEL_BENCH_ALLOCATION_SITES") != nullptr;
   SiteTally quietSites;
   for (auto _ : state) {
-    PlayScene scene(testkit::Harness::Rendering::NONE);
+    PlayScene scene(song, testkit::Harness::Rendering::NONE);
     std::vector<double> times;
     SongFigures f;
     while (scene.playing()) {
@@ -200,25 +213,25 @@ void playUpdate(benchmark::State& state) {
     f.frames = static_cast<int>(times.size());
     f.medianMs = percentile(times, 0.5);
     f.p99Ms = percentile(times, 0.99);
-    figures = f;
+    figures[song.name] = f;
   }
   if (traceSites) printSites(quietSites);
-  state.counters["frames"] = figures.frames;
-  state.counters["median_ms"] = figures.medianMs;
-  state.counters["p99_ms"] = figures.p99Ms;
+  state.counters["frames"] = figures[song.name].frames;
+  state.counters["median_ms"] = figures[song.name].medianMs;
+  state.counters["p99_ms"] = figures[song.name].p99Ms;
 }
 
-/// A frame ten seconds into the song, with notes on every lane, drawn again
-/// and again: the quads the direct replay draws.
-void playFrame(benchmark::State& state) {
-  PlayScene scene(testkit::Harness::Rendering::SOFTWARE);
-  for (int i = 0; i < 144 * 10; ++i) scene.frame();
+/// The busy frame of the song drawn again and again: the quads the direct
+/// replay draws.
+void playFrame(benchmark::State& state, const PlayedSong& song) {
+  PlayScene scene(song, testkit::Harness::Rendering::SOFTWARE);
+  for (int i = 0; i < 144 * song.busyFrameAt; ++i) scene.frame();
   for (auto _ : state) scene.harness().game().draw();
 }
 
-void directGeometry(benchmark::State& state) {
-  PlayScene scene(testkit::Harness::Rendering::RECORD);
-  for (int i = 0; i < 144 * 10; ++i) scene.frame();
+void directGeometry(benchmark::State& state, const PlayedSong& song) {
+  PlayScene scene(song, testkit::Harness::Rendering::RECORD);
+  for (int i = 0; i < 144 * song.busyFrameAt; ++i) scene.frame();
   scene.harness().recorder()->clear();
   scene.harness().game().draw();
   DirectSdlReplay replay(scene.harness().recorder()->commands());
@@ -226,26 +239,33 @@ void directGeometry(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(replay.calls());
 }
 
-BENCHMARK(playUpdate)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(playFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(directGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playUpdate, flamebrain, kDensest)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(playFrame, flamebrain, kDensest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(directGeometry, flamebrain, kDensest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playUpdate, intoxication, kMostEvents)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(playFrame, intoxication, kMostEvents)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(directGeometry, intoxication, kMostEvents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return runWithSummary(argc, argv, [](const std::map<std::string, double>& m) {
-    if (m.count("playFrame") && m.count("directGeometry")) {
-      std::printf("draw ratio (engine draw / direct draw of the same quads): %.3f  (target <= 1.3)\n",
-                  m.at("playFrame") / m.at("directGeometry"));
-    }
-    if (figures.frames > 0) {
+    for (const PlayedSong* song : {&kDensest, &kMostEvents}) {
+      const std::string name = song->name;
+      std::printf("-- %s\n", song->name);
+      if (m.count("playFrame/" + name) && m.count("directGeometry/" + name)) {
+        std::printf("draw ratio (engine draw / direct draw of the same quads): %.3f  (target <= 1.3)\n",
+                    m.at("playFrame/" + name) / m.at("directGeometry/" + name));
+      }
+      if (!figures.count(name)) continue;
+      const SongFigures& f = figures.at(name);
       std::printf("update per frame over %d frames: median %.4f ms, 99th percentile %.4f ms  (target p99 <= 0.35)\n",
-                  figures.frames, figures.medianMs, figures.p99Ms);
+                  f.frames, f.medianMs, f.p99Ms);
       std::printf("allocations: %d frames without a hit, spawn or pop-up, %d of them allocating, %.3f a frame; "
                   "%d other frames, %.2f a frame  (target: none in the first kind)\n",
-                  figures.quietFrames, figures.quietFramesAllocating,
-                  static_cast<double>(figures.quietAllocations) / std::max(figures.quietFrames, 1),
-                  figures.busyFrames, static_cast<double>(figures.busyAllocations) / std::max(figures.busyFrames, 1));
+                  f.quietFrames, f.quietFramesAllocating,
+                  static_cast<double>(f.quietAllocations) / std::max(f.quietFrames, 1), f.busyFrames,
+                  static_cast<double>(f.busyAllocations) / std::max(f.busyFrames, 1));
     }
   });
 }
