@@ -21,11 +21,12 @@ struct Atlas {
   std::string imagePath;
   std::vector<Frame> frames;  // document order
 
-  /// Loads assets/images/<key>.xml; an unreadable file gives no frames.
-  static Atlas load(const std::string& key) {
+  /// Loads assets/images/<key>.xml under `folder` (the working folder when
+  /// empty, else a path ending in "/"); an unreadable file gives no frames.
+  static Atlas load(const std::string& key, const std::string& folder = "") {
     Atlas a;
     pugi::xml_document doc;
-    if (!doc.load_file(("assets/images/" + key + ".xml").c_str())) return a;
+    if (!doc.load_file((folder + "assets/images/" + key + ".xml").c_str())) return a;
     auto root = doc.child("TextureAtlas");
     a.imagePath = root.attribute("imagePath").as_string();
     for (auto sub : root.children("SubTexture")) {

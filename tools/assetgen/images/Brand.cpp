@@ -70,8 +70,9 @@ void drawLogo(cairo_t* cr, double x, double y, double w, double h, double bump) 
   const double s = 1 + 0.06 * bump;
   cairo_translate(cr, x + w / 2, y + h / 2);
   cairo_scale(cr, s * w / 680, s * h / 500);
-  // designed on a 680 x 500 board, centred on the origin
-  glow(cr, 0, 0, 300, Color::hex(0x7CF3E0, 0.35));
+  // designed on a 680 x 500 board, centred on the origin; the glow fades
+  // out inside the board, also at the bump's largest
+  ovalGlow(cr, 0, 0, 320, 235, Color::hex(0x7CF3E0, 0.35));
   drawCan(cr, 200, -40, 130, 230, Color::hex(0xFF5C8A), 0.25);
   drawBubbles(cr, -300, -240, 600, 300, 18, 0.3, Color::hex(0xBFFCF2));
   cairo_save(cr);

@@ -187,7 +187,7 @@ void addHudJobs(std::vector<Job>& jobs) {
                         sign(cr, c.text, signFont, 10, 10, w - 20, h - 20, Color::hex(0xFFD447), colors::ink, 10);
                       });
                       writePlainImage(out, I + c.file + "-evil.png", [&](cairo_t* cr, int w, int h) {
-                        glow(cr, w / 2.0, h / 2.0, h * 0.6, Color::hex(0xFF2050, 0.35));
+                        ovalGlow(cr, w / 2.0, h / 2.0, w * 0.5, h * 0.5, Color::hex(0xFF2050, 0.35));
                         sign(cr, c.text, evilFont, 10, 10, w - 20, h - 20, Color::hex(0xC8324F), Color::hex(0x12040C),
                              10);
                       });

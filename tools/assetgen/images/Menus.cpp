@@ -188,7 +188,7 @@ void writeMainMenuAtlas(const Output& out) {
     for (int f = 0; f < 3; ++f)
       atlas.frame(frameName(std::string(item.stem) + " white", f), std::string(item.stem) + "w" + std::to_string(f),
                   600, 140, [&](Canvas& c) {
-                    glow(c.cr(), 300, 70, 300, colors::white.withAlpha(0.25 + 0.1 * f));
+                    ovalGlow(c.cr(), 300, 70, 290, 68, colors::white.withAlpha(0.25 + 0.1 * f));
                     letteringInBox(c.cr(), item.text, menuFont, 20, 10, 560, 120, colors::white, Color::hex(0xFF5C8A),
                                    7);
                   });

@@ -115,6 +115,14 @@ void glow(cairo_t* cr, double cx, double cy, double radius, const Color& c) {
   cairo_pattern_destroy(p);
 }
 
+void ovalGlow(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  glow(cr, 0, 0, 1, c);
+  cairo_restore(cr);
+}
+
 static void selectFont(cairo_t* cr, const Font& font) {
   cairo_select_font_face(cr, font.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
                          font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);

@@ -33,6 +33,9 @@ void paintInside(cairo_t* cr, const std::function<void()>& inside, const Color& 
 void verticalGradient(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom);
 /// A round glow: `c` at the centre fading to transparent at `radius`.
 void glow(cairo_t* cr, double cx, double cy, double radius, const Color& c);
+/// An oval glow, fading out at `rx` and `ry` from the centre: one that must
+/// fade out inside a frame wider than it is tall, so no frame edge cuts it.
+void ovalGlow(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& c);
 
 struct Font {
   std::string family = "DejaVu Sans";

@@ -80,7 +80,7 @@ void writeEnter(const Output& out) {
   for (int f = 0; f < 8; ++f) {
     const double pulse = 0.5 + 0.5 * std::cos(f / 8.0 * 2 * M_PI);
     atlas.frame(frameName("Press Enter to Begin", f), "idle" + std::to_string(f), 1080, 140, [pulse](Canvas& c) {
-      glow(c.cr(), 540, 70, 420 + 40 * pulse, Color::hex(0x7CF3E0, 0.15 + 0.2 * pulse));
+      ovalGlow(c.cr(), 540, 70, 420 + 40 * pulse, 68, Color::hex(0x7CF3E0, 0.15 + 0.2 * pulse));
       letteringInBox(c.cr(), "PRESS ENTER TO BEGIN", {"Comfortaa", 80, true}, 20, 10, 1040, 120,
                      Color::hex(0x7CF3E0).mix(colors::white, 0.4 * pulse), colors::ink, 6);
     });
@@ -88,7 +88,7 @@ void writeEnter(const Output& out) {
   for (int f = 0; f < 4; ++f)
     atlas.frame(frameName("ENTER PRESSED", f), "press" + std::to_string(f), 1080, 140, [f](Canvas& c) {
       const Color fill = f % 2 ? Color::hex(0xFFD447) : colors::white;
-      glow(c.cr(), 540, 70, 500, fill.withAlpha(0.4));
+      ovalGlow(c.cr(), 540, 70, 500, 68, fill.withAlpha(0.4));
       letteringInBox(c.cr(), "PRESS ENTER TO BEGIN", {"Comfortaa", 80, true}, 20, 10, 1040, 120, fill, colors::ink, 6);
     });
   atlas.write(out);
