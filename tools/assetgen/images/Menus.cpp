@@ -198,17 +198,25 @@ void writeMainMenuAtlas(const Output& out) {
 
 void writeCampaignAssets(const Output& out) {
   SparrowAtlas atlas("campaign_menu_UI_assets", true);
+  // Both story menus place the difficulty selector by these frame sizes.
+  // The arrows' frames are 210 x 100 with the arrow at their left end: in the
+  // older menu the label stands 130 right of the left arrow and the right
+  // arrow 50 past the label's sprite, whose width is the first frame's (an
+  // arrow's); in the week menu both arrows turn 90 degrees about the centre
+  // of that first frame, so the up arrow stands above the label's top and
+  // both arrows over the labels' shared centre.
+  constexpr int arrowWidth = 210, arrowHeight = 100;
   auto arrow = [](Canvas& c, bool right, bool pushed) {
     const double angle = right ? M_PI / 2 : -M_PI / 2;
-    arrowPath(c.cr(), 25, 35, pushed ? 44 : 48, angle);
+    arrowPath(c.cr(), 28, arrowHeight / 2.0, pushed ? 44 : 48, angle);
     paintShaded(c.cr(), pushed ? colors::white : Color::hex(0xFFD447), 4);
   };
-  atlas.frame(frameName("arrow left", 0), "al", 50, 70, [&](Canvas& c) { arrow(c, false, false); });
-  atlas.frame(frameName("arrow right", 0), "ar", 50, 70, [&](Canvas& c) { arrow(c, true, false); });
+  atlas.frame(frameName("arrow left", 0), "al", arrowWidth, arrowHeight, [&](Canvas& c) { arrow(c, false, false); });
+  atlas.frame(frameName("arrow right", 0), "ar", arrowWidth, arrowHeight, [&](Canvas& c) { arrow(c, true, false); });
   for (int f = 0; f < 3; ++f) {
-    atlas.frame(frameName("arrow push left", f), "apl" + std::to_string(f), 50, 70,
+    atlas.frame(frameName("arrow push left", f), "apl" + std::to_string(f), arrowWidth, arrowHeight,
                 [&](Canvas& c) { arrow(c, false, f < 2); });
-    atlas.frame(frameName("arrow push right", f), "apr" + std::to_string(f), 50, 70,
+    atlas.frame(frameName("arrow push right", f), "apr" + std::to_string(f), arrowWidth, arrowHeight,
                 [&](Canvas& c) { arrow(c, true, f < 2); });
   }
   // NORMAL is 100 px wider than EASY and HARD, so the three share a centre
@@ -223,11 +231,13 @@ void writeCampaignAssets(const Output& out) {
     atlas.frame(frameName(l.text, 0), l.text, l.width, 70, [&](Canvas& c) {
       letteringInBox(c.cr(), l.text, menuFont, 4, 4, l.width - 8, 62, l.fill, colors::ink, 5);
     });
-  atlas.frame(frameName("tutorial selected", 0), "tut", 600, 110, [](Canvas& c) {
-    letteringInBox(c.cr(), "TUTORIAL", menuFont, 10, 10, 580, 90, colors::white, colors::ink, 6);
+  // The older menu's week rows, 360 wide: centred, they leave the selector
+  // beside them room up to the screen's right edge.
+  atlas.frame(frameName("tutorial selected", 0), "tut", 360, 110, [](Canvas& c) {
+    letteringInBox(c.cr(), "WEEK 1", menuFont, 10, 10, 340, 90, colors::white, colors::ink, 6);
   });
-  atlas.frame(frameName("WEEK1 select", 0), "w1", 600, 110, [](Canvas& c) {
-    letteringInBox(c.cr(), "WEEK 1", menuFont, 10, 10, 580, 90, colors::white, colors::ink, 6);
+  atlas.frame(frameName("WEEK1 select", 0), "w1", 360, 110, [](Canvas& c) {
+    letteringInBox(c.cr(), "WEEK 2", menuFont, 10, 10, 340, 90, colors::white, colors::ink, 6);
   });
   atlas.frame(frameName("lock", 0), "lock", 80, 100, [](Canvas& c) {
     roundedRectPath(c.cr(), 8, 40, 64, 54, 10);
@@ -278,11 +288,13 @@ void writeCampaignCharacters(const Output& out) {
       });
     });
   }
+  // Shown at 0.55 of its size about its centre, 100 up from 70: 571 high,
+  // her feet come to y 410, on the line of the other two in the band.
   for (int f = 0; f < 12; ++f) {
     const int d = f / 2;
-    atlas.frame(frameName("em idle", f), "em" + std::to_string(d), 520, 700, [d](Canvas& c) {
+    atlas.frame(frameName("em idle", f), "em" + std::to_string(d), 520, 571, [d](Canvas& c) {
       silhouette(c, [d](cairo_t* cr) {
-        drawCast(cr, Cast::conjurer, poseFor(Move::idle, Lane::none, d, 6), 260, 695, 510, 690, false);
+        drawCast(cr, Cast::conjurer, poseFor(Move::idle, Lane::none, d, 6), 260, 566, 510, 561, false);
       });
     });
   }
