@@ -264,7 +264,11 @@ TEST_F(EndToEndTest, TheFirstStoryWeekPlaysItsCutsceneSkippedOrToTheEndThenItsFi
     EXPECT_EQ(launch.states, (States{"Startup", "title::TitleScreen", "QuorvelMenu", "QuorvelStoryMenu", "StoryVideo",
                                      "PlayState"}))
         << launch.log;
-    EXPECT_NE(launch.log.find("video loaded!"), std::string::npos) << launch.log;
+    // A skip may come before the video library has opened the file on a
+    // loaded machine; played to its end, the video must have loaded.
+    if (!skip) {
+      EXPECT_NE(launch.log.find("video loaded!"), std::string::npos) << launch.log;
+    }
     EXPECT_EQ(launch.log.find("VLC ERROR"), std::string::npos) << launch.log;
     EXPECT_NE(launch.log.find("[Popped,Fizzed,Glamour]"), std::string::npos) << launch.log;
   }
