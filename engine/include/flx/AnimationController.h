@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flx/Animation.h"
+#include "flx/SharedCallback.h"
 
 namespace flx {
 
@@ -29,9 +30,10 @@ class AnimationController {
   AnimationController(const AnimationController&) = delete;
   AnimationController& operator=(const AnimationController&) = delete;
 
+  using FinishCallback = SharedCallback<void(const std::string& name)>;
   /// Called with the animation's name when a non-looped run ends (and at
   /// once when a 0-fps animation is played).
-  std::function<void(const std::string& name)> finishCallback;
+  FinishCallback finishCallback;
 
   /// The animation playing now, or null.
   Animation* curAnim() const { return curAnim_; }

@@ -18,6 +18,7 @@
 
 #include "flx/Ease.h"
 #include "flx/Owner.h"
+#include "flx/SharedCallback.h"
 
 namespace flx {
 
@@ -80,7 +81,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   EaseFunction ease = nullptr;
   double startDelay = 0;
-  std::function<void(Tween&)> onComplete;
+  SharedCallback<void(Tween&)> onComplete;
   TweenType type = TweenType::ONESHOT;
 
   bool active = true;

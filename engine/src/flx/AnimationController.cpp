@@ -179,8 +179,8 @@ void AnimationController::showFrame(int index) {
 void AnimationController::fireFinish() {
   if (!finishCallback) return;
   // The callback may play or replace animations, or replace itself, so it
-  // runs on copies.
-  const auto callback = finishCallback;
+  // runs on a share of itself and a copy of the name.
+  const FinishCallback callback = finishCallback;
   const std::string finishedName = curAnim_->name;
   callback(finishedName);
 }

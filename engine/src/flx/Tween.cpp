@@ -101,7 +101,8 @@ void Tween::finish() {
     // A callback that drops the last reference to the owner must not free
     // it under itself.
     std::shared_ptr<Basic> owner = owner_ ? owner_.get()->weak_from_this().lock() : nullptr;
-    auto callback = onComplete;
+    // Shared, so it survives the callback replacing it.
+    const auto callback = onComplete;
     callback(*this);
   }
   if (type == TweenType::ONESHOT) {

@@ -139,6 +139,22 @@ TEST_F(AnimationTest, ZeroRateAnimationFinishesAndCallsBackWhenPlayed) {
   EXPECT_EQ(finishedNames.size(), 1u);
 }
 
+TEST_F(AnimationTest, FinishCallbackMayReplaceItselfAndStillReadItsCapturesAfterwards) {
+  animation.add("once", {0, 1}, 4, false);
+  // A capture too large to be stored inline: freed with the callback if the
+  // callback were not held while it runs.
+  const std::string label(64, 'a');
+  animation.finishCallback = [this, label](const std::string&) {
+    animation.finishCallback = [this](const std::string& name) { finishedNames.push_back(name); };
+    finishedNames.push_back(label);
+  };
+  animation.play("once");
+  animation.update(0.625);
+  animation.play("once", true);
+  animation.update(0.625);
+  EXPECT_EQ(finishedNames, (std::vector<std::string>{label, "once"}));
+}
+
 TEST_F(AnimationTest, FinishCallbackMayReplayTheAnimationFromALaterFrame) {
   animation.add("idle", {0, 1, 2, 3}, 4, false);
   animation.finishCallback = [this](const std::string& name) {
