@@ -14,28 +14,14 @@
 #include "flx/G.h"
 #include "rt/Value.h"
 #include "source/MenuTest.h"
+#include "support/PlayChart.h"
 #include "support/TraceCapture.h"
 
 namespace {
 
-rt::Value section(bool mustHit, std::vector<rt::Value> entries, double bpm = 0) {
-  rt::Value notes = rt::Value::array();
-  for (auto& e : entries) notes.push(e);
-  rt::Value record = rt::Value::object({{"lengthInSteps", 16}, {"mustHitSection", mustHit}, {"sectionNotes", notes}});
-  if (bpm > 0) {
-    record.set("changeBPM", true);
-    record.set("bpm", bpm);
-  }
-  return record;
-}
-
-rt::Value chart(const std::string& song, std::vector<rt::Value> sections) {
-  rt::Value notes = rt::Value::array();
-  for (auto& s : sections) notes.push(s);
-  return rt::Value::object({{"song", song},     {"bpm", 100.0},      {"speed", 1.0},  {"needsVoices", true},
-                            {"player1", "bf"}, {"player2", "dad"}, {"gf", "gf"},    {"validScore", true},
-                            {"notes", notes}});
-}
+using playchart::chart;
+using playchart::entry;
+using playchart::section;
 
 class PlayStateEventsTest : public MenuTest {
  protected:
@@ -58,7 +44,7 @@ class PlayStateEventsTest : public MenuTest {
 };
 
 TEST_F(PlayStateEventsTest, NegativeBeatsTakeTruncatedRemaindersAndFlooredBarsAndSections) {
-  play(chart("Tutorial", {section(false, {rt::Value::array({0, 5, 0})}, 200)}));
+  play(chart({section(false, {entry(0, 5)}, 200)}));
   state->autoZoom = true;
   state->sectionHaveNotes = {{true, true}};
   struct Case {
@@ -98,7 +84,7 @@ TEST_F(PlayStateEventsTest, NegativeBeatsTakeTruncatedRemaindersAndFlooredBarsAn
 }
 
 TEST_F(PlayStateEventsTest, TheBopPeriodSpacesTheIconsAndTheCameras) {
-  play(chart("Tutorial", {}));
+  play(chart({}));
   state->bopSpeed = 2;
   struct Case {
     int beat;
@@ -118,7 +104,7 @@ TEST_F(PlayStateEventsTest, TheBopPeriodSpacesTheIconsAndTheCameras) {
 TEST_F(PlayStateEventsTest, LaterStepsOfTheBeatOverrideEarlierOnes) {
   // Matriarch: the song's own bop comes before the bar's, which wins on
   // bar beats; the new dance lists apply to the player on their own beat.
-  play(chart("Matriarch", {}));
+  play(chart({}, "Matriarch"));
   struct Case {
     int beat;
     double hud;
@@ -135,7 +121,7 @@ TEST_F(PlayStateEventsTest, LaterStepsOfTheBeatOverrideEarlierOnes) {
   EXPECT_EQ(state->bfBeats, (std::vector<int>{0, 1, 2, 3}));
 
   // Intoxication: every beat bops the HUD by 0.05, bar beats by 0.02 after it.
-  play(chart("Intoxication", {}));
+  play(chart({}, "Intoxication"));
   const double rest = state->defaultCamZoom;
   for (const Case& c : {Case{128, 1.02}, Case{129, 1.05}, Case{132, 1.02}, Case{256, 1.02}, Case{257, 1}}) {
     SCOPED_TRACE(c.beat);
@@ -147,7 +133,7 @@ TEST_F(PlayStateEventsTest, LaterStepsOfTheBeatOverrideEarlierOnes) {
 }
 
 TEST_F(PlayStateEventsTest, AZoomReplacedBeforeItEndsNeverGivesTheWorldCameraItsBopBack) {
-  play(chart("Intoxication", {}));
+  play(chart({}, "Intoxication"));
   beat(128);
   EXPECT_FALSE(state->autoZoom);
   h.stepFor(Conductor::crochet / 1000 + 0.1);
@@ -165,7 +151,7 @@ TEST_F(PlayStateEventsTest, AZoomReplacedBeforeItEndsNeverGivesTheWorldCameraIts
 }
 
 TEST_F(PlayStateEventsTest, FlamebrainBlinksTheHudAndSlidesTheCinemaBars) {
-  play(chart("Flamebrain", {}));
+  play(chart({}, "Flamebrain"));
   struct Case {
     int beat;
     bool hud;
@@ -192,7 +178,7 @@ TEST_F(PlayStateEventsTest, FlamebrainBlinksTheHudAndSlidesTheCinemaBars) {
 }
 
 TEST_F(PlayStateEventsTest, CannedRunsItsSecondCountdownZoomsAndTheThrow) {
-  play(chart("Canned", {}));
+  play(chart({}, "Canned"));
   const double rest = state->defaultCamZoom;
   beat(43);
   ASSERT_TRUE(state->startTimer);
@@ -245,7 +231,7 @@ TEST_F(PlayStateEventsTest, CannedRunsItsSecondCountdownZoomsAndTheThrow) {
 }
 
 TEST_F(PlayStateEventsTest, VervainsLaughHoldsTheFiguresAndHopsalotCheersOnTheTotalCount) {
-  play(chart("Vervain", {}));
+  play(chart({}, "Vervain"));
   beat(264);
   EXPECT_TRUE(Character::overrideAnim);
   beat(269);
@@ -255,7 +241,7 @@ TEST_F(PlayStateEventsTest, VervainsLaughHoldsTheFiguresAndHopsalotCheersOnTheTo
 
   for (const std::string song : {"Hopsalot", "hopsalot"}) {
     SCOPED_TRACE(song);
-    play(chart(song, {}));
+    play(chart({}, song));
     state->totalBeats = 6;  // the base counts this beat as the 7th
     state->curBeat = 100;
     state->curStep = 400;
@@ -265,7 +251,7 @@ TEST_F(PlayStateEventsTest, VervainsLaughHoldsTheFiguresAndHopsalotCheersOnTheTo
 }
 
 TEST_F(PlayStateEventsTest, TheCameraTurnsOnlyWhenTheSectionsSingerChanges) {
-  play(chart("Tutorial", {section(false, {}), section(true, {})}));
+  play(chart({section(false), section(true)}));
   state->camFocus.clear();
   state->curStep = 0;
   state->followSectionSinger();
@@ -289,7 +275,7 @@ TEST_F(PlayStateEventsTest, LaneLightsFinishTheLastFlashAndChatPopUpsNeedTheirSo
   for (bool flashing : {true, false}) {
     SCOPED_TRACE(flashing);
     flx::G::save().data.set("flashingLights", flashing);
-    play(chart("Tutorial", {}));
+    play(chart({}));
     auto& lights = state->lightSprites->members();
     state->flashNoteLight(0);
     EXPECT_DOUBLE_EQ(lights[0]->alpha(), flashing ? 1 : 0.525);
@@ -304,7 +290,7 @@ TEST_F(PlayStateEventsTest, LaneLightsFinishTheLastFlashAndChatPopUpsNeedTheirSo
   state->discordMessage();
   EXPECT_FALSE(traces.has({"doin the discord thing"}));
 
-  play(chart("Vub", {}));
+  play(chart({}, "Vub"));
   ASSERT_EQ(state->shitGroup.size(), 4u);
   for (const auto& message : state->shitGroup) EXPECT_DOUBLE_EQ(message->alpha(), 0);
   state->discordMessage();

@@ -18,16 +18,16 @@
 #include "flx/SoundFrontEnd.h"
 #include "rt/Value.h"
 #include "source/MenuTest.h"
+#include "support/PlayChart.h"
 #include "support/TraceCapture.h"
 
 namespace {
 
+/// The chart of `song`: one empty section.
 rt::Value chart(const std::string& song, bool validScore = true) {
-  rt::Value notes = rt::Value::array();
-  notes.push(rt::Value::object({{"lengthInSteps", 16}, {"mustHitSection", true}, {"sectionNotes", rt::Value::array()}}));
-  return rt::Value::object({{"song", song},     {"bpm", 100.0},      {"speed", 1.0},  {"needsVoices", true},
-                            {"player1", "bf"}, {"player2", "dad"}, {"gf", "gf"},    {"validScore", validScore},
-                            {"notes", notes}});
+  rt::Value record = playchart::chart({playchart::section(true)}, song);
+  record.set("validScore", validScore);
+  return record;
 }
 
 class PlayStateSongEndTest : public MenuTest {

@@ -26,35 +26,14 @@
 #include "rt/Error.h"
 #include "rt/Value.h"
 #include "source/MenuTest.h"
+#include "support/PlayChart.h"
 
 namespace {
 
 using flx::Key;
-
-/// A chart entry [time, data, sustain].
-rt::Value entry(double time, double data, double sustain = 0) { return rt::Value::array({time, data, sustain}); }
-
-rt::Value section(bool mustHit, std::vector<rt::Value> entries) {
-  rt::Value notes = rt::Value::array();
-  for (auto& e : entries) notes.push(e);
-  return rt::Value::object({{"lengthInSteps", 16}, {"mustHitSection", mustHit}, {"sectionNotes", notes}});
-}
-
-/// The tutorial's song (100 BPM: a beat of 600 ms, a step of 150) with
-/// these sections.
-rt::Value chart(std::vector<rt::Value> sections, const std::string& song = "Tutorial") {
-  rt::Value notes = rt::Value::array();
-  for (auto& s : sections) notes.push(s);
-  return rt::Value::object({{"song", song},
-                            {"bpm", 100.0},
-                            {"speed", 1.0},
-                            {"needsVoices", true},
-                            {"player1", "bf"},
-                            {"player2", "dad"},
-                            {"gf", "gf"},
-                            {"validScore", true},
-                            {"notes", notes}});
-}
+using playchart::chart;
+using playchart::entry;
+using playchart::section;
 
 class PlayStateTest : public MenuTest {
  protected:

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Conductor.h"
@@ -17,6 +16,7 @@
 #include "flx/KeyCode.h"
 #include "rt/Value.h"
 #include "source/config/OptionsTest.h"
+#include "support/PlayChart.h"
 
 namespace config {
 namespace {
@@ -25,26 +25,11 @@ using flx::Key;
 
 constexpr double kNoteTime = 1200;
 
-/// The tutorial's song (100 BPM) with one player's LEFT note.
-rt::Value oneNoteChart() {
-  rt::Value entry = rt::Value::array({kNoteTime, 0, 0});
-  rt::Value section = rt::Value::object(
-      {{"lengthInSteps", 16}, {"mustHitSection", true}, {"sectionNotes", rt::Value::array({entry})}});
-  return rt::Value::object({{"song", "Tutorial"},
-                            {"bpm", 100.0},
-                            {"speed", 1.0},
-                            {"needsVoices", true},
-                            {"player1", "bf"},
-                            {"player2", "dad"},
-                            {"gf", "gf"},
-                            {"validScore", true},
-                            {"notes", rt::Value::array({section})}});
-}
-
 class OptionsJourneyTest : public OptionsTest {
  protected:
   OptionsJourneyTest() {
-    PlayState::SONG = oneNoteChart();
+    // The tutorial's song with one player's LEFT note.
+    PlayState::SONG = playchart::chart({playchart::section(true, {playchart::entry(kNoteTime, 0)})});
     ConfigMenu::exitTo = std::make_shared<PlayState>();
     menu = enter(std::make_shared<ConfigMenu>());
   }
