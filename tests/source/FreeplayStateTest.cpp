@@ -26,11 +26,6 @@ class FreeplayStateTest : public MenuTest {
     menu = enter(std::make_shared<FreeplayState>());
     return menu;
   }
-  /// Presses a key for one frame and lets it go in the next.
-  void press(int key) {
-    tap(key);
-    h.step();
-  }
   std::vector<std::string> rowNames() const {
     std::vector<std::string> names;
     for (const auto& row : menu->grpSongs->members) names.push_back(row->text);

@@ -28,11 +28,6 @@ class MainMenuStateTest : public MenuTest {
     menu = enter(std::make_shared<MainMenuState>());
     return menu;
   }
-  /// Presses a key for one frame and lets it go in the next.
-  void press(int key) {
-    tap(key);
-    h.step();
-  }
   std::shared_ptr<flx::Sprite> item(int i) const { return menu->menuItems->members[static_cast<std::size_t>(i)]; }
   /// Steps through the soda-can out-transition and the switch it ends in.
   void finishLeaving() { h.stepFor(1.2); }

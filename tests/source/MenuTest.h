@@ -46,6 +46,7 @@ class MenuTest : public GameTest {
     for (int key : keys) h.releaseFlxKey(key);
     h.step();
   }
+  void press(int key) { press(std::vector<int>{key}); }
 
   /// Sounds of the engine's list that are playing now.
   static int playingSounds() {

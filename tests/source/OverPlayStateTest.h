@@ -16,11 +16,6 @@ class OverPlayStateTest : public MenuTest {
     EXPECT_TRUE(play->startedCountdown);
     return play;
   }
-  /// Presses a key for one frame, lets it go and runs the next frame.
-  void press(int key) {
-    tap(key);
-    h.step();
-  }
   /// The open sub-state as `S`, or null.
   template <typename S>
   std::shared_ptr<S> openScreen() const {

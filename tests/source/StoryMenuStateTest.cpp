@@ -24,11 +24,6 @@ class StoryMenuStateTest : public MenuTest {
     menu = enter(std::make_shared<StoryMenuState>());
     return menu;
   }
-  /// Presses a key for one frame and lets it go in the next.
-  void press(int key) {
-    tap(key);
-    h.step();
-  }
   MenuItem& row(int week) const { return *menu->grpWeekText->members[static_cast<std::size_t>(week)]; }
   MenuCharacter& character(int slot) const { return *menu->grpWeekCharacters->members[static_cast<std::size_t>(slot)]; }
   /// The scores shown frame by frame until the counter rests.

@@ -1,10 +1,8 @@
 #pragma once
 // The shape of an option screen test: the front-end fixture with the
-// settings filled in as start-up leaves them, keys pressed for a frame, and
-// the save slot as last written to storage.
+// settings filled in as start-up leaves them and the save slot as last
+// written to storage.
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "config/Config.h"
 #include "flx/State.h"
@@ -14,15 +12,6 @@
 class OptionsTest : public MenuTest {
  protected:
   OptionsTest() { config::Config::configCheck(); }
-
-  /// Presses the keys together for one frame and lets them go in the next.
-  void press(const std::vector<int>& keys) {
-    for (int key : keys) h.pressFlxKey(key);
-    h.step();
-    for (int key : keys) h.releaseFlxKey(key);
-    h.step();
-  }
-  void press(int key) { press(std::vector<int>{key}); }
 
   /// The slot "data" as last flushed (null before any flush).
   rt::Value flushedData() {
