@@ -112,39 +112,33 @@ std::vector<SDL_Keycode> keysSent() {
   return keys;
 }
 
-TEST(InputScript, WaitsForASubStateAndForTheStateOfANameEnteredLater) {
-  testsupport::TempDir folder;
-  std::ofstream(folder.file("script.txt")) << "Custom 1 a down\n"
-                                              "Menu 2 b down\n"
-                                              // The state shown again once the menu closes.
-                                              "Custom 1 c down\n"
-                                              "Custom#2 3 d down\n";
-  InputScript script(folder.file("script.txt"));
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  testkit::Harness h([] { return std::make_shared<Renamed>(); });
-  const auto frame = [&] {
-    h.step();
-    script.afterFrame(h.engine());
+TEST_F(InputScriptTest, WaitsForASubStateAndForTheStateOfANameEnteredLater) {
+  InputScript script = read(
+      "Custom 1 a down\n"
+      "Menu 2 b down\n"
+      // The state shown again once the menu closes.
+      "Custom 1 c down\n"
+      "Custom#2 3 d down\n");
+  const auto sent = [&] {
+    frame(script);
     return keysSent();
   };
   using Keys = std::vector<SDL_Keycode>;
 
-  EXPECT_EQ(frame(), Keys{SDLK_a});
+  EXPECT_EQ(sent(), Keys{SDLK_a});
   h.engine().state()->openSubState(std::make_shared<Menu>());
-  EXPECT_EQ(frame(), Keys{}) << "the menu's first frame";
+  EXPECT_EQ(sent(), Keys{}) << "the menu's first frame";
   EXPECT_TRUE(h.hasTrace("opened Menu"));
-  EXPECT_EQ(frame(), Keys{SDLK_b});
+  EXPECT_EQ(sent(), Keys{SDLK_b});
   h.engine().state()->closeSubState();
-  EXPECT_EQ(frame(), Keys{SDLK_c});
-  EXPECT_EQ(frame(), Keys{}) << "still the first state of that name";
+  EXPECT_EQ(sent(), Keys{SDLK_c});
+  EXPECT_EQ(sent(), Keys{}) << "still the first state of that name";
   flx::G::switchState(std::make_shared<Renamed>());
   h.clearTraces();
-  EXPECT_EQ(frame(), Keys{});
+  EXPECT_EQ(sent(), Keys{});
   EXPECT_TRUE(h.hasTrace("entered Custom"));
-  EXPECT_EQ(frame(), Keys{});
-  EXPECT_EQ(frame(), Keys{SDLK_d});
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  EXPECT_EQ(sent(), Keys{});
+  EXPECT_EQ(sent(), Keys{SDLK_d});
 }
 
 using GameStateNameTest = GameTest;
@@ -167,22 +161,17 @@ TEST_F(GameStateNameTest, EachScreenIsNamedAfterItsClass) {
 
 }  // namespace
 
-TEST(InputScript, MovesAndPressesTheMouseTakesKeyNamesWithBlanksAndReportsTheSongClockAndChart) {
-  testsupport::TempDir folder;
-  std::ofstream(folder.file("script.txt")) << "flx::State 1 mouse 700 380\n"
-                                              "flx::State 1 mouse-left down\n"
-                                              "flx::State 1 mouse-right up\n"
-                                              "flx::State 1 report\n"
-                                              "flx::State 1 Left Ctrl down\n";
-  InputScript script(folder.file("script.txt"));
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+TEST_F(InputScriptTest, MovesAndPressesTheMouseTakesKeyNamesWithBlanksAndReportsTheSongClockAndChart) {
+  InputScript script = read(
+      "Custom 1 mouse 700 380\n"
+      "Custom 1 mouse-left down\n"
+      "Custom 1 mouse-right up\n"
+      "Custom 1 report\n"
+      "Custom 1 Left Ctrl down\n");
   Conductor::songPosition = 4012.5;
   PlayState::SONG = rt::parseJson(R"({"notes": [{"sectionNotes": []}, {"sectionNotes": [[2400, 5, 0]]}]})", "chart");
 
-  testkit::Harness h;
-  h.step();
-  script.afterFrame(h.engine());
+  frame(script);
   SDL_Event events[4]{};
   ASSERT_EQ(SDL_PeepEvents(events, 4, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 4);
   EXPECT_EQ(events[0].type, SDL_MOUSEMOTION);
@@ -196,7 +185,6 @@ TEST(InputScript, MovesAndPressesTheMouseTakesKeyNamesWithBlanksAndReportsTheSon
   EXPECT_EQ(events[2].button.button, SDL_BUTTON_RIGHT);
   EXPECT_EQ(events[3].key.keysym.sym, SDLK_LCTRL);  // a key name with a blank
   EXPECT_TRUE(h.hasTrace("report: song position 4012.5 ms; notes by section [[],[[2400,5,0]]]"));
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
   PlayState::SONG = nullptr;
   Conductor::reset();
 }
