@@ -27,6 +27,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The whole of a file, empty when it cannot be read.
+std::string readText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 struct Launch {
   int exitCode = -1;
   std::vector<std::string> states;  // in the order entered
@@ -43,11 +51,12 @@ class EndToEndTest : public ::testing::Test {
 
   fs::path saveFile() const { return folder_ / "data/Quorvel/Quorvel/data.json"; }
 
-  rt::Value savedData() const {
-    std::ifstream in(saveFile());
-    std::stringstream text;
-    text << in.rdbuf();
-    return rt::parseJson(text.str(), saveFile().string());
+  rt::Value savedData() const { return rt::parseJson(readText(saveFile()), saveFile().string()); }
+
+  /// The save slot the next run starts from.
+  void writeSave(const std::string& text) const {
+    fs::create_directories(saveFile().parent_path());
+    std::ofstream(saveFile()) << text;
   }
 
   /// Runs ./quorvel (the tests' working folder is the game folder) with
@@ -198,8 +207,7 @@ TEST_F(EndToEndTest, FirstLaunchAsksForTheCacheSwitchesThenTheGameStartsStraight
 }
 
 TEST_F(EndToEndTest, ASaveThatIsNotJsonIsKeptAsideAndTheGameStartsAfresh) {
-  fs::create_directories(saveFile().parent_path());
-  std::ofstream(saveFile()) << "{ not json";
+  writeSave("{ not json");
   const Launch launch = run("config::CacheSettings 5 quit\n");
   EXPECT_EQ(launch.exitCode, 0) << launch.log;
   EXPECT_EQ(launch.states, (States{"config::CacheSettings"})) << launch.log;
@@ -218,8 +226,7 @@ std::string toFreePlay(const std::string& freePlay) {
 }
 
 TEST_F(EndToEndTest, FreePlayStartsTheChosenSongInThePlayState) {
-  fs::create_directories(saveFile().parent_path());
-  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+  writeSave(R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})");
   const Launch launch = run(toFreePlay(
       // Fizzed, then from normal to hard and on to its fourth difficulty.
       "FreeplayState 20 Down down\n"
@@ -248,8 +255,7 @@ std::string toTheStoryMenu(const std::string& story) {
 TEST_F(EndToEndTest, TheFirstStoryWeekPlaysItsCutsceneSkippedOrToTheEndThenItsFirstSong) {
   for (bool skip : {true, false}) {
     SCOPED_TRACE(skip);
-    fs::create_directories(saveFile().parent_path());
-    std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+    writeSave(R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})");
     const Launch launch = run(toTheStoryMenu("QuorvelStoryMenu 30 Return down\n"
                                              "QuorvelStoryMenu 32 Return up\n" +
                                              // The skip leaves the cutscene at once: ENTER goes up
@@ -277,9 +283,8 @@ TEST_F(EndToEndTest, TheFirstStoryWeekPlaysItsCutsceneSkippedOrToTheEndThenItsFi
 TEST_F(EndToEndTest, TheThirdStoryWeekIsLockedUntilTheSaveUnlocksIt) {
   for (bool unlocked : {false, true}) {
     SCOPED_TRACE(unlocked);
-    fs::create_directories(saveFile().parent_path());
-    std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false, )"
-                              << R"("bastiWeekUnlocked": )" << (unlocked ? "true" : "false") << "}";
+    writeSave(R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false, )"
+              R"("bastiWeekUnlocked": )" + std::string(unlocked ? "true" : "false") + "}");
     const Launch launch = run(toTheStoryMenu("QuorvelStoryMenu 30 Left down\n"
                                              "QuorvelStoryMenu 32 Left up\n"
                                              "QuorvelStoryMenu 40 Return down\n"
@@ -294,8 +299,7 @@ TEST_F(EndToEndTest, TheThirdStoryWeekIsLockedUntilTheSaveUnlocksIt) {
 }
 
 TEST_F(EndToEndTest, SettingsChangedInTheMenuAreInTheSaveFile) {
-  fs::create_directories(saveFile().parent_path());
-  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+  writeSave(R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})");
   const Launch launch = run(
       "title::TitleScreen 30 Return down\n"
       "title::TitleScreen 32 Return up\n"
@@ -328,10 +332,7 @@ TEST_F(EndToEndTest, SettingsChangedInTheMenuAreInTheSaveFile) {
 // lands in the working folder, to which the song's chart file is linked) and
 // reloaded, and CONTROL+ENTER tests it from the second section.
 TEST_F(EndToEndTest, AChartEditedSavedAndReloadedInTheEditorPlaysFromItsSecondSection) {
-  std::ifstream realChart("assets/data/popped/popped.json");
-  std::stringstream realText;
-  realText << realChart.rdbuf();
-  const rt::Value chart = rt::parseJson(realText.str(), "popped.json");
+  const rt::Value chart = rt::parseJson(readText("assets/data/popped/popped.json"), "popped.json");
   const rt::Value song = chart.get("song");
   song.set("bpm", 200);  // a short countdown
   song.set("notes", rt::parseJson(R"([
@@ -341,11 +342,10 @@ TEST_F(EndToEndTest, AChartEditedSavedAndReloadedInTheEditorPlaysFromItsSecondSe
                                   "sections"));
   const fs::path work = gameFolderCopy({{"assets/data/popped/popped.json", rt::writeJson(chart)}});
 
-  fs::create_directories(saveFile().parent_path());
   // Frames paced at 144 a second at most, so that a number of frames is at
   // least that much song time.
-  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false,)"
-                            << R"( "noFpsCap": false})";
+  writeSave(R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false,)"
+            R"( "noFpsCap": false})");
 
   // The editor's screen: the grid's cell (column, row) of the current
   // section is at (320 + 40 column, 357 + 40 row); the tab box at (640, 20).
@@ -402,11 +402,9 @@ TEST_F(EndToEndTest, AChartEditedSavedAndReloadedInTheEditorPlaysFromItsSecondSe
 
   // The saved file: the new tempo, the new notes (the newest first), and
   // the empty section the first opening appended.
-  std::ifstream savedFile(work / "popped.json");
-  std::stringstream savedText;
-  savedText << savedFile.rdbuf();
-  const rt::Value saved = rt::parseJson(savedText.str(), "saved popped.json").get("song");
-  ASSERT_EQ(saved.get("notes").size(), 4u) << savedText.str();
+  const std::string savedText = readText(work / "popped.json");
+  const rt::Value saved = rt::parseJson(savedText, "saved popped.json").get("song");
+  ASSERT_EQ(saved.get("notes").size(), 4u) << savedText;
   EXPECT_TRUE(saved.get("notes").at(0).get("changeBPM").asBool());
   EXPECT_EQ(saved.get("notes").at(0).get("bpm").toString(), "50");
   EXPECT_EQ(rt::writeJson(saved.get("notes").at(1).get("sectionNotes")), "[[7200,6,0],[6000,1,0]]");
@@ -453,15 +451,12 @@ int perfectScore(const rt::Value& chart) {
 }
 
 TEST_F(EndToEndTest, AFreePlaySongOnAutoplayIsPlayedSickThroughoutInStepWithItsMusicAndItsScoreIsKept) {
-  fs::create_directories(saveFile().parent_path());
   // "complex" credits only a sick hit in full, so 100 % means every head
   // note was rated sick.
-  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false,
-                                   "accuracy": "complex"})";
-  std::ifstream chartFile("assets/data/vub/vub-easy.json");
-  std::stringstream chartText;
-  chartText << chartFile.rdbuf();
-  const int expectedScore = perfectScore(rt::parseJson(chartText.str(), "vub-easy.json"));
+  writeSave(R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false,
+                "accuracy": "complex"})");
+  const int expectedScore =
+      perfectScore(rt::parseJson(readText("assets/data/vub/vub-easy.json"), "vub-easy.json"));
   ASSERT_GT(expectedScore, 30 * 350) << "the chart should reach the x2 multiplier";
 
   const Launch launch = run(toFreePlay(
@@ -511,8 +506,7 @@ int count(const std::string& log, const std::string& text) {
 }
 
 TEST_F(EndToEndTest, TheSecondStoryWeekOnHardPlaysThroughOnAutoplayInOnePlayStateAndUnlocksTheThirdWeek) {
-  fs::create_directories(saveFile().parent_path());
-  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+  writeSave(R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})");
   const Launch launch = run(toTheStoryMenu("QuorvelStoryMenu 20 Right down\n"
                                            "QuorvelStoryMenu 22 Right up\n"
                                            "QuorvelStoryMenu 30 Down down\n"
@@ -562,8 +556,7 @@ TEST_F(EndToEndTest, TheSecondStoryWeekOnHardPlaysThroughOnAutoplayInOnePlayStat
 }
 
 TEST_F(EndToEndTest, ASongLeftUnplayedEndsOnTheGameOverScreenWhoseRetryAndThePauseMenusRestartItAfresh) {
-  fs::create_directories(saveFile().parent_path());
-  std::ofstream(saveFile()) << R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})";
+  writeSave(R"({"musicPreload2": false, "charPreload2": false, "graphicsPreload2": false})");
   // Fizzed on hard; no key is pressed in its play state, so its notes go by
   // and the health runs out.
   const Launch launch = run(toFreePlay(
