@@ -28,13 +28,9 @@ void paintArrow(cairo_t* cr, double cx, double cy, double size, double angle, co
   setColor(cr, body);
   cairo_set_line_width(cr, 2 * round);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2);
-  const Color hi = body.lighter(0.35), lo = body.darker(0.2);
-  cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, hi.a);
-  cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, lo.a);
-  cairo_set_source(cr, g);
+  setLinearGradient(cr, cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2, body.lighter(0.35),
+                    body.darker(0.2));
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
 }
 
 void note(cairo_t* cr, int lane, double glowAmount) {

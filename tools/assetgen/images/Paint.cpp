@@ -95,13 +95,17 @@ void paintInside(cairo_t* cr, const std::function<void()>& inside, const Color& 
   strokeOutline(cr, rimWidth, rim);
 }
 
-void verticalGradient(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-  cairo_set_source(cr, p);
-  cairo_paint(cr);
+void setLinearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& from, const Color& to) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgba(p, 0, from.r, from.g, from.b, from.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, to.r, to.g, to.b, to.a);
+  cairo_set_source(cr, p);  // the context holds the pattern from here
   cairo_pattern_destroy(p);
+}
+
+void verticalGradient(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {
+  setLinearGradient(cr, 0, y0, 0, y1, top, bottom);
+  cairo_paint(cr);
 }
 
 void glow(cairo_t* cr, double cx, double cy, double radius, const Color& c) {
@@ -157,13 +161,8 @@ void lettering(cairo_t* cr, const std::string& text, const Font& font, double x,
   }
   double x0, y0, x1, y1;
   cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  const Color hi = fill.lighter(0.25), lo = fill.darker(0.12);
-  cairo_pattern_add_color_stop_rgba(p, 0, hi.r, hi.g, hi.b, hi.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, lo.r, lo.g, lo.b, lo.a);
-  cairo_set_source(cr, p);
+  setLinearGradient(cr, 0, y0, 0, y1, fill.lighter(0.25), fill.darker(0.12));
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
 

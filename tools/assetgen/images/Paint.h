@@ -29,6 +29,9 @@ void paintLimb(cairo_t* cr, const Color& base, double width, double outlineWidth
 /// The path is consumed, so whatever `inside` draws starts from a clean one.
 void paintInside(cairo_t* cr, const std::function<void()>& inside, const Color& rim, double rimWidth);
 
+/// Makes the source a linear gradient from `from` at (x0, y0) to `to` at
+/// (x1, y1).
+void setLinearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& from, const Color& to);
 /// Fills the whole clip with a vertical gradient from `top` to `bottom`.
 void verticalGradient(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom);
 /// A round glow: `c` at the centre fading to transparent at `radius`.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/Random.h"
+#include "images/Paint.h"
 #include "music/Arranger.h"
 #include "video/VideoEncoder.h"
 
@@ -28,20 +29,11 @@ audio::StereoBuffer soundtrack(int bars, std::uint64_t seed, std::vector<int> en
   return music::arrange(piece);
 }
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
-
 void bottle(cairo_t* cr, double cx, double bottom, double scale, double fill) {
   cairo_save(cr);
   cairo_translate(cr, cx, bottom);
   cairo_scale(cr, scale, scale);
-  roundedRect(cr, -40, -180, 80, 180, 18);
+  images::roundedRectPath(cr, -40, -180, 80, 180, 18);
   cairo_rectangle(cr, -14, -250, 28, 80);
   cairo_set_source_rgba(cr, 0.55, 0.85, 0.75, 0.9);
   cairo_fill(cr);
@@ -121,7 +113,7 @@ void paintPlaceholder(cairo_t* cr, int index) {
   cairo_save(cr);
   cairo_translate(cr, 640, 360);
   cairo_rotate(cr, t * kPi);
-  roundedRect(cr, -70, -130, 140, 260, 30);
+  images::roundedRectPath(cr, -70, -130, 140, 260, 30);
   cairo_set_source_rgb(cr, 0.15, 0.15, 0.2);
   cairo_fill(cr);
   cairo_rectangle(cr, -70, -40, 140, 80);
