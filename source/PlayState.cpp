@@ -902,6 +902,11 @@ void PlayState::createHealthDisplay() {
                       flx::TextBorderStyle::OUTLINE, flx::Color::BLACK);
   scoreTxt->setBorderSize(1.5);
   scoreTxt->scrollFactor = {0, 0};
+  // Room for the longest line a song makes (a seven-digit score, a combo,
+  // thousands of misses, two decimals): a changing line never allocates.
+  constexpr std::size_t kScoreLineBytes = 64;
+  scoreTxt->reserveText(kScoreLineBytes);
+  scoreLine_.reserve(kScoreLineBytes);
 
   iconP1 = std::make_shared<HealthIcon>(SONG.get("player1").asString().value_or("face"), true);
   iconP2 = std::make_shared<HealthIcon>(SONG.get("player2").asString().value_or("face"), false);
@@ -946,12 +951,14 @@ void PlayState::startCutscene(const std::shared_ptr<DialogueBox>& box) {
 
 std::shared_ptr<flx::Timer> PlayState::makeTimer() { return std::make_shared<flx::Timer>(*this); }
 
-std::string PlayState::scoreLineText() const {
-  std::string line = "Score: " + std::to_string(songScore);
-  if (comboMultiplier >= 2) line += " [x" + std::to_string(comboMultiplier) + " Combo]";
+const std::string& PlayState::scoreLineText() {
+  std::string& line = scoreLine_;
+  line.assign("Score: ").append(std::to_string(songScore));
+  if (comboMultiplier >= 2) line.append(" [x").append(std::to_string(comboMultiplier)).append(" Combo]");
   if (config::Config::accuracy == "none") return line;
-  return line + " | Misses: " + std::to_string(misses) +
-         " | Accuracy: " + rt::formatFloat(truncateFloat(accuracy, shortTruncate ? 0 : 2)) + "%";
+  line.append(" | Misses: ").append(std::to_string(misses)).append(" | Accuracy: ");
+  line.append(rt::formatFloat(truncateFloat(accuracy, shortTruncate ? 0 : 2))).append("%");
+  return line;
 }
 
 void PlayState::update(double elapsed) {

@@ -269,8 +269,10 @@ class PlayState : public MusicBeatState {
   /// on to the week's next song, or the week's end.
   void endSong();
 
-  /// The score line for the current score, combo, misses and accuracy.
-  std::string scoreLineText() const;
+  /// The score line for the current score, combo, misses and accuracy,
+  /// written over the last one (a line that fits its storage allocates
+  /// nothing).
+  const std::string& scoreLineText();
 
   // ---- Stage events and the camera --------------------------------------------
 
@@ -381,6 +383,7 @@ class PlayState : public MusicBeatState {
     bool operator==(const ScoreLineInputs&) const = default;
   };
   std::optional<ScoreLineInputs> shownScoreLine_;
+  std::string scoreLine_;
   // The clock has been put onto the music since the song started.
   bool clockOnMusic_ = false;
   // The start's timer put the clock onto the music earlier in this step.

@@ -62,7 +62,12 @@ class Text : public Sprite {
        bool embeddedFont = true);
 
   const std::string& text() const { return text_; }
-  Text& setText(std::string text);
+  /// Lays out again only when the text differs. The text is copied into
+  /// the storage the text has, which a text that fits reuses.
+  Text& setText(std::string_view text);
+  /// Storage for a text of `bytes` bytes, taken now: a text that changes
+  /// often (a score) then never allocates to change.
+  void reserveText(std::size_t bytes) { text_.reserve(bytes); }
   int size() const { return size_; }
   void setSize(int size);
   /// An asset path, an alias or a family name; empty is the default font.

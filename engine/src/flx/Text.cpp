@@ -39,9 +39,9 @@ Text::Text(double x, double y, double fieldWidth, std::string text, int size, bo
   reloadFont();
 }
 
-Text& Text::setText(std::string text) {
+Text& Text::setText(std::string_view text) {
   if (text != text_) {
-    text_ = std::move(text);
+    text_.assign(text);
     layout();
   }
   return *this;
@@ -167,7 +167,7 @@ void Text::layout() {
   const bool wraps = wordWrap_ && !autoSize_ && fieldWidth_ > 0;
   const int wrapWidth = wraps ? std::max(1, static_cast<int>(fieldWidth_) - 2 * kGutter) : 0;
   if (loadedFont_) {
-    lines_ = text::breakLines(*loadedFont_, text_, wrapWidth);
+    text::breakLines(*loadedFont_, text_, wrapWidth, lines_);
   } else {
     lines_.assign(1, TextLine{0, text_.size(), 0});
   }

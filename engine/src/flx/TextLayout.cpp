@@ -73,8 +73,9 @@ void wrapParagraph(const platform::Font& font, std::string_view text, std::size_
 
 }  // namespace
 
-std::vector<TextLine> breakLines(const platform::Font& font, std::string_view text, int wrapWidth) {
-  std::vector<TextLine> lines;
+void breakLines(const platform::Font& font, std::string_view text, int wrapWidth,
+                std::vector<TextLine>& lines) {
+  lines.clear();
   std::size_t begin = 0;
   while (true) {
     const std::size_t newline = text.find('\n', begin);
@@ -84,7 +85,7 @@ std::vector<TextLine> breakLines(const platform::Font& font, std::string_view te
     } else {
       lines.push_back({begin, end, advance(font, text.substr(begin, end - begin))});
     }
-    if (newline == std::string_view::npos) return lines;
+    if (newline == std::string_view::npos) return;
     begin = newline + 1;
   }
 }

@@ -22,7 +22,8 @@ int advance(const platform::Font& font, std::string_view run, int pen = 0);
 /// Breaks at every "\n" (a trailing one leaves an empty last line); with a
 /// wrapWidth > 0 also before a word that would end past it, and inside a
 /// word that is wider than the whole line. The spaces a wrap breaks at are
-/// dropped.
-std::vector<TextLine> breakLines(const platform::Font& font, std::string_view text, int wrapWidth);
+/// dropped. The lines replace those in `lines`, whose storage is reused.
+void breakLines(const platform::Font& font, std::string_view text, int wrapWidth,
+                std::vector<TextLine>& lines);
 
 }  // namespace flx::text

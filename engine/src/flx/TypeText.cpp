@@ -1,6 +1,7 @@
 #include "flx/TypeText.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "flx/G.h"
@@ -73,7 +74,7 @@ void TypeText::update(double elapsed) {
   }
   if (grows || shrinks) playTypingSound();
 
-  setText(finalText_.substr(0, length_));
+  setText(std::string_view(finalText_).substr(0, length_));
 
   if (typing_ && !waiting_ && !erasing_ && length_ >= finalText_.size()) onComplete();
   if (erasing_ && length_ == 0) erasing_ = false;

@@ -82,7 +82,9 @@ int Font::lineHeight() const { return TTF_FontHeight(font_); }
 
 int Font::measure(std::string_view utf8) const {
   if (utf8.empty()) return 0;
-  const std::string run(utf8);
+  // The library wants it terminated; kept, so a run that fits allocates nothing.
+  thread_local std::string run;
+  run.assign(utf8);
   int width = 0;
   int height = 0;
   if (TTF_SizeUTF8(font_, run.c_str(), &width, &height) != 0) return 0;

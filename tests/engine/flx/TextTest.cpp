@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,41 @@ TEST_F(TextTest, FormatRangeEndIsExclusive) {
   }
 }
 
+TEST_F(TextTest, EachNewTextGetsItsOwnLinesInTheKeptStorage) {
+  // The text's bytes and its line list are written over in place: nothing
+  // of a longer text may stay behind a shorter one, nor the other way round.
+  const double field = 10 * advance + 4;
+  struct Case {
+    std::string text;
+    int lines;
+  };
+  const std::vector<Case> cases = {
+      {"one two three four five", 3},  // "one two" / "three four" / "five"
+      {"abc", 1},
+      {"a\nb\nc\nd", 4},
+      {"", 1},
+      {"abcdefghijklmnopqrstuvwxyz0123", 3},
+      {"ab", 1},
+  };
+  auto text = monoText(field, "");
+  for (const Case& c : cases) {
+    text->setText(c.text);
+    EXPECT_EQ(text->text(), c.text);
+    EXPECT_EQ(text->numLines(), c.lines) << '"' << c.text << '"';
+    EXPECT_EQ(text->height, c.lines * lineHeight + 4) << '"' << c.text << '"';
+  }
+  text->drawFrame();
+  EXPECT_NE(strongestPixel(*text->pixels(), 2, 2 + 2 * advance) >> 24, 0u) << "\"ab\" is drawn";
+  EXPECT_EQ(strongestPixel(*text->pixels(), 2 + 2 * advance, text->pixels()->width()), 0u)
+      << "nothing of the longer texts before it";
+
+  // A part of its own text: read before it is written over.
+  text->setText("abc defghij klm");
+  text->setText(std::string_view(text->text()).substr(4, 7));
+  EXPECT_EQ(text->text(), "defghij");
+  EXPECT_EQ(text->numLines(), 1);
+}
+
 TEST_F(TextTest, PixelsAreRedrawnOnlyAfterAChange) {
   auto text = monoText(0, "Hi");
   text->drawFrame();
@@ -147,6 +183,14 @@ TEST_F(TextTest, PixelsAreRedrawnOnlyAfterAChange) {
   pixels->fill(0xFF123456);
   text->drawFrame();
   EXPECT_EQ(pixels->getPixel32(0, 0), 0xFF123456u) << "nothing changed: not redrawn";
+  text->setText(std::string("Hi"));
+  text->drawFrame();
+  EXPECT_EQ(pixels->getPixel32(0, 0), 0xFF123456u) << "the same text again: not laid out or redrawn";
+  text->setText("Ho");
+  text->drawFrame();
+  EXPECT_EQ(text->pixels()->getPixel32(0, 0), 0u) << "another text: redrawn";
+  pixels = text->pixels();
+  pixels->fill(0xFF123456);
   text->setBorderStyle(TextBorderStyle::OUTLINE, Color::BLACK);
   text->drawFrame();
   EXPECT_EQ(text->pixels()->getPixel32(0, 0), 0u) << "the border changed: redrawn";

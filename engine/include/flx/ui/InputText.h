@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "flx/ui/Widget.h"
 
@@ -22,7 +23,7 @@ class InputText : public Widget {
 
   const std::string& text() const { return field_->text(); }
   /// Replaces the text; the caret goes to its end.
-  void setText(std::string text);
+  void setText(std::string_view text);
   /// Byte offset of the caret in the text.
   std::size_t caret() const { return caret_; }
 

@@ -54,8 +54,8 @@ InputText::InputText(double x, double y, int width, std::string text, int size) 
   caret_ = this->text().size();
 }
 
-void InputText::setText(std::string text) {
-  field_->setText(std::move(text));
+void InputText::setText(std::string_view text) {
+  field_->setText(text);
   caret_ = this->text().size();
 }
 
@@ -97,7 +97,7 @@ void InputText::type(const std::string& typed) {
   std::string now = text();
   now.insert(caret_, kept);
   const std::size_t caret = caret_ + kept.size();
-  field_->setText(std::move(now));
+  field_->setText(now);
   caret_ = caret;
 }
 
@@ -107,10 +107,10 @@ void InputText::edit(int key) {
     const std::size_t from = previousCharacter(now, caret_);
     now.erase(from, caret_ - from);
     caret_ = from;
-    field_->setText(std::move(now));
+    field_->setText(now);
   } else if (key == Key::DELETE && caret_ < now.size()) {
     now.erase(caret_, nextCharacter(now, caret_) - caret_);
-    field_->setText(std::move(now));
+    field_->setText(now);
   } else if (key == Key::LEFT) {
     caret_ = previousCharacter(now, caret_);
   } else if (key == Key::RIGHT) {
