@@ -1,12 +1,14 @@
 // The play state through two charts on hard, on autoplay at 144 updates a
 // second, headless: the densest, "flamebrain", and the one with the most
 // scripted beats, "intoxication" (a camera bop on every beat of two long
-// stretches, four zoom changes). For each: the time of each frame's update
-// (median and 99th percentile over the whole song), the heap allocations
-// each update makes (counted by this program's operator new), split by
-// whether the frame hit a note, spawned one or showed a pop-up, and one
-// busy frame's draw into the software renderer set against the very same
-// quads handed straight to SDL.
+// stretches, four zoom changes). For each song: the time of each frame's
+// update (median and 99th percentile over the song's frames until the one
+// that ends it, left out: it saves the score and leaves the play state, it
+// is no frame of play), the heap allocations each of those updates makes
+// (counted by this program's operator new), split by whether the frame hit
+// a note, spawned one or showed a pop-up, and one busy frame's draw into
+// the software renderer set against the very same quads handed straight to
+// SDL.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 
@@ -119,6 +121,8 @@ class PlayScene {
 
   /// Frames until the song has played to its end.
   bool playing() const { return flx::G::state() == play_; }
+  /// The song has ended (in the last frame, or earlier).
+  bool ended() const { return play_->songHasEnded(); }
 
   /// Every hit of either side so far, the notes still to spawn and the
   /// pop-ups alive: what may allocate in a frame.
@@ -198,6 +202,7 @@ void playUpdate(benchmark::State& state, const PlayedSong& song) {
       scene.harness().game().step(kStep);
       const auto end = std::chrono::steady_clock::now();
       recordingSites = false;
+      if (scene.ended()) break;  // the frame that ends the song is not counted
       const std::size_t made = allocations - allocated;
       if (traceSites && made > 0 && scene.events() == before) keepQuietSites(quietSites);
       times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -259,7 +264,8 @@ int main(int argc, char** argv) {
       }
       if (!figures.count(name)) continue;
       const SongFigures& f = figures.at(name);
-      std::printf("update per frame over %d frames: median %.4f ms, 99th percentile %.4f ms  (target p99 <= 0.35)\n",
+      std::printf("update per frame over the song's %d frames, the one ending it left out: median %.4f ms, "
+                  "99th percentile %.4f ms  (target p99 <= 0.35)\n",
                   f.frames, f.medianMs, f.p99Ms);
       std::printf("allocations: %d frames without a hit, spawn or pop-up, %d of them allocating, %.3f a frame; "
                   "%d other frames, %.2f a frame  (target: none in the first kind)\n",

@@ -451,6 +451,9 @@ void PlayState::generateSong(const std::string&, bool) {
 
   std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
                    [](const auto& a, const auto& b) { return sortByShit(a, b) < 0; });
+  // Every note may be on screen at once at worst: spawning and the beat's
+  // sort never grow the group's storage mid-song.
+  notes->reserve(unspawnNotes.size());
   generatedMusic = true;
 }
 

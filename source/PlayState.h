@@ -268,6 +268,8 @@ class PlayState : public MusicBeatState {
   /// The instrumental has ended: keep the score, then back to free play,
   /// on to the week's next song, or the week's end.
   void endSong();
+  /// endSong has run: the song is over, whatever follows it.
+  bool songHasEnded() const { return songEnded; }
 
   /// The score line for the current score, combo, misses and accuracy,
   /// written over the last one (a line that fits its storage allocates

@@ -79,6 +79,10 @@ class Mixer {
   VoiceId nextId_ = 1;
   // Main thread only.
   std::unordered_map<VoiceId, std::function<void()>> endHandlers_;
+  // The list the ended voices were last dispatched from, swapped with ended_
+  // on the next dispatch: both keep their storage, so once grown neither
+  // thread allocates for a voice's end.
+  std::vector<VoiceId> dispatching_;
   // Output thread only.
   std::vector<Job> jobs_;
   std::vector<float> scratch_;

@@ -237,6 +237,13 @@ class Group : public Basic {
     return add(made);
   }
 
+  /// Room for `count` members and for sorting that many, taken now: a group
+  /// that stays within it allocates no more to add or to sort.
+  void reserve(std::size_t count) {
+    members.reserve(count);
+    sortScratch_.reserve(count);
+  }
+
   /// Stable sort of the members by an int comparator, e.g. Sort::byY<Sprite>.
   void sort(const std::function<int(int, const Member&, const Member&)>& compare,
             int order = Sort::ASCENDING) {

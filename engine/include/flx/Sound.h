@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "flx/Basic.h"
+#include "flx/SharedCallback.h"
 
 namespace audio {
 class SoundBuffer;
@@ -87,7 +88,9 @@ class Sound : public Basic {
   bool persist = false;
   /// Destroyed when it ends or stops.
   bool autoDestroy = false;
-  std::function<void()> onComplete;
+  /// Held shared: running it never copies the callable, and it may clear or
+  /// replace itself while it runs.
+  SharedCallback<void()> onComplete;
   /// The running fade, if any.
   std::shared_ptr<NumTween> fadeTween;
 

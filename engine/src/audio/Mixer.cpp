@@ -1,6 +1,7 @@
 #include "audio/Mixer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/MixFormat.h"
 #include "audio/SoundBuffer.h"
@@ -124,7 +125,9 @@ bool Mixer::mixedAny(VoiceId id) {
 void Mixer::onEnded(VoiceId id, std::function<void()> handler) { endHandlers_[id] = std::move(handler); }
 
 void Mixer::dispatchEnded() {
-  std::vector<VoiceId> ended;
+  // Taken, not shared: a handler that dispatches again gets a list of its own.
+  std::vector<VoiceId> ended = std::move(dispatching_);
+  ended.clear();
   {
     std::lock_guard lock(mutex_);
     ended.swap(ended_);
@@ -137,6 +140,7 @@ void Mixer::dispatchEnded() {
     auto handler = it->second;
     handler();
   }
+  dispatching_ = std::move(ended);
 }
 
 void Mixer::mix(float* out, int frames, std::optional<std::int64_t> heardFrom) {

@@ -167,12 +167,13 @@ void Sound::stopped() {
   // Started again, a loop that plays nothing would end again at once, on
   // every sound update.
   const bool playedNothing = channel_ && !channel_->mixedAny();
-  const std::string source = buffer_ ? buffer_->source() : "";
-  if (auto callback = onComplete) callback();
+  // The ended buffer, for the trace below: onComplete may drop or replace it.
+  const std::shared_ptr<const audio::SoundBuffer> buffer = buffer_;
+  if (onComplete) onComplete();
   // onComplete may have paused, restarted or destroyed the sound.
   const bool endedChannelLeft = channel_ && starts_ == ended;
   if (looped && playedNothing) {
-    TRACE("sound ", source, ": looped, but it played no audio; it is not started again");
+    TRACE("sound ", buffer ? buffer->source() : "", ": looped, but it played no audio; it is not started again");
     if (endedChannelLeft) cleanup(autoDestroy, true);
   } else if (looped) {
     // Not cleanup: a pause (or a new time) set in onComplete must survive.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,25 @@ TEST_F(SoundTest, AtTheEndAOneShotSoundStopsOrIsDestroyed) {
     EXPECT_DOUBLE_EQ(sound->time(), 0);
     EXPECT_EQ(sound->exists, !autoDestroy);
   }
+}
+
+TEST_F(SoundTest, OnCompleteMayReplaceOrClearItselfWhileItRuns) {
+  sound->loadEmbedded(constantSound(100), true);  // looped: it ends again and again
+  std::vector<std::string> log;
+  auto name = std::make_shared<std::string>("first");
+  sound->onComplete = [&, name] {
+    sound->onComplete = [&] {
+      sound->onComplete = nullptr;
+      log.push_back("second");
+    };
+    log.push_back(*name);  // its captures live until it returns
+  };
+  name.reset();
+  sound->play();
+  for (int frame = 0; frame < 30; ++frame) advance(20);  // five ends or more
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(sound->onComplete);
+  EXPECT_TRUE(sound->playing()) << "the loop goes on";
 }
 
 TEST_F(SoundTest, OnCompleteRestartingTheSoundKeepsItPlaying) {
