@@ -1,14 +1,16 @@
 // The play state through two charts on hard, on autoplay at 144 updates a
 // second, headless: the densest, "flamebrain", and the one with the most
 // scripted beats, "intoxication" (a camera bop on every beat of two long
-// stretches, four zoom changes). For each song: the time of each frame's
-// update (median and 99th percentile over the song's frames until the one
-// that ends it, left out: it saves the score and leaves the play state, it
-// is no frame of play), the heap allocations each of those updates makes
-// (counted by this program's operator new), split by whether the frame hit
-// a note, spawned one or showed a pop-up, and one busy frame's draw into
-// the software renderer set against the very same quads handed straight to
-// SDL.
+// stretches, four zoom changes). The save and the settings are set up as
+// the program's start-up sets them (an empty save: every setting at its
+// default, so health moves as in a real game). For each song: the time of
+// each frame's update (median and 99th percentile over the song's frames
+// until the one that ends it, left out: it saves the score and leaves the
+// play state, it is no frame of play), the heap allocations each of those
+// updates makes (counted by this program's operator new), split by whether
+// the frame hit a note, spawned one or showed a pop-up, and one busy
+// frame's draw into the software renderer set against the very same quads
+// handed straight to SDL.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 
@@ -25,10 +27,9 @@
 #include "DirectSdlReplay.h"
 #include "GameStatics.h"
 #include "PlayState.h"
-#include "PlayerSettings.h"
 #include "Song.h"
+#include "Startup.h"
 #include "SummaryReporter.h"
-#include "config/KeyBinds.h"
 #include "flx/G.h"
 #include "flx/Game.h"
 #include "flx/Save.h"
@@ -96,9 +97,7 @@ class PlayScene {
   PlayScene(const PlayedSong& song, testkit::Harness::Rendering rendering) : harness_(nullptr, rendering) {
     initStatics(harness_.engine().random());
     flx::G::save().setStore(std::make_shared<platform::MemorySaveStore>());
-    flx::G::save().bind("data");
-    config::KeyBinds::keyCheck();
-    PlayerSettings::init();
+    Startup::loadSave();
     harness_.step();
     PlayState::SONG = Song::loadFromJson(song.chart, song.name);
     PlayState::storyDifficulty = 2;
