@@ -420,7 +420,10 @@ void ChartingState::dragSustain() {
   const flx::Mouse& mouse = flx::G::mouse();
   if (holding && (mouse.pressed() || mouse.justPressed())) {
     const double start = curSelectedNote.isArray() ? curSelectedNote[0].asFloat() : 0;
-    setNoteSustain(getStrumTime(dummyArrow->y) + sectionStartTime() - start);
+    const double length = getStrumTime(dummyArrow->y) + sectionStartTime() - start;
+    // Most frames of a drag stay on one row: one that leaves the note's
+    // length as it is edits nothing, and the grid drawn for it still holds.
+    if (changesSustain(length)) setNoteSustain(length);
   } else {
     holding = false;
   }
@@ -722,6 +725,11 @@ void ChartingState::changeNoteSustain(double delta) {
     updateNoteUI();
   }
   updateGrid();
+}
+
+bool ChartingState::changesSustain(double value) const {
+  return curSelectedNote.isArray() && !curSelectedNote[2].isNull() &&
+         curSelectedNote[2] != rt::Value(std::max(value, 0.0));
 }
 
 void ChartingState::setNoteSustain(double value) {

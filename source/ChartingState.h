@@ -120,6 +120,8 @@ class ChartingState : public MusicBeatState, public flx::ui::EventReceiver {
   void selectNote(const Note& note);
   void changeNoteSustain(double delta);
   void setNoteSustain(double value);
+  /// Whether setNoteSustain(value) would give the selected note another length.
+  bool changesSustain(double value) const;
   void updateNoteUI();
   /// The icons of the two singers, the leading side's lit.
   void updateHeads();

@@ -118,6 +118,42 @@ TEST_F(ChartingStateTest, DraggingAfterAPlacementStretchesItsSustainAndEAndQStep
   EXPECT_EQ(notesText(0), "[[200,0,0]]");
 }
 
+TEST_F(ChartingStateTest, ADragRedrawsTheGridOnlyOnFramesThatChangeTheSustainAndDrawsItAsAFullRedrawWould) {
+  open(chart({section(false, "[[800, 1, 0], [1200, 6, 100]]"), section(true, "[[1700, 2, 300]]")}));
+  auto shown = [&] {
+    std::string text;
+    editor->curRenderedNotes->forEach([&](const std::shared_ptr<Note>& note) {
+      text += rt::formatFloat(note->x) + "," + rt::formatFloat(note->y) + "," + rt::formatFloat(note->alpha()) + "," +
+              note->animation.name() + ";";
+    });
+    editor->curRenderedSustains->forEach([&](const std::shared_ptr<flx::Sprite>& bar) {
+      text += rt::formatFloat(bar->x) + "," + rt::formatFloat(bar->y) + "," + rt::formatFloat(bar->height) + "," +
+              rt::formatFloat(bar->alpha()) + ";";
+    });
+    return text;
+  };
+  const ScreenPoint start = pointAt(0.5 * G, 2.5 * G);
+  h.pressMouse();
+  h.step();
+  for (int rows = 0; rows <= 3; rows += 3) {
+    SCOPED_TRACE(rows);
+    h.moveMouse(start.x, start.y + rows * ChartingState::GRID_SIZE);
+    h.step();  // the cursor snaps to the row
+    h.step();  // and the sustain follows it
+    const auto drawn = editor->curRenderedNotes->members;
+    const std::string text = shown();
+    for (int i = 0; i < 5; ++i) h.step();
+    EXPECT_EQ(editor->curRenderedNotes->members, drawn);
+    EXPECT_EQ(shown(), text);
+    EXPECT_EQ(rt::writeJson(editor->curSelectedNote), "[200,0," + std::to_string(rows * 100) + "]");
+    editor->updateGrid();
+    EXPECT_EQ(shown(), text);
+  }
+  EXPECT_EQ(editor->curRenderedSustains->members.size(), 3u);
+  h.releaseMouse();
+  h.step();
+}
+
 TEST_F(ChartingStateTest, APlacementBeforeTheSectionStartIsRaisedToItInOneStep) {
   open(chart({section(true), section(true)}));
   tap(Key::D);
