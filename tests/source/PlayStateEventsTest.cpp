@@ -13,7 +13,7 @@
 #include "config/Config.h"
 #include "flx/G.h"
 #include "rt/Value.h"
-#include "source/MenuTest.h"
+#include "source/PlaySongTest.h"
 #include "support/PlayChart.h"
 #include "support/TraceCapture.h"
 
@@ -23,13 +23,8 @@ using playchart::chart;
 using playchart::entry;
 using playchart::section;
 
-class PlayStateEventsTest : public MenuTest {
+class PlayStateEventsTest : public PlaySongTest {
  protected:
-  std::shared_ptr<PlayState> play(const rt::Value& song) {
-    PlayState::SONG = song;
-    state = enter(std::make_shared<PlayState>());
-    return state;
-  }
   /// The beat handler on `beat`, its step the beat's first.
   void beat(int number) {
     state->curBeat = number;
@@ -39,8 +34,6 @@ class PlayStateEventsTest : public MenuTest {
   void beats(int from, int to) {
     for (int b = from; b <= to; ++b) beat(b);
   }
-
-  std::shared_ptr<PlayState> state;
 };
 
 TEST_F(PlayStateEventsTest, NegativeBeatsTakeTruncatedRemaindersAndFlooredBarsAndSections) {

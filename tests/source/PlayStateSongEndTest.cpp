@@ -17,7 +17,7 @@
 #include "flx/G.h"
 #include "flx/SoundFrontEnd.h"
 #include "rt/Value.h"
-#include "source/MenuTest.h"
+#include "source/PlaySongTest.h"
 #include "support/PlayChart.h"
 #include "support/TraceCapture.h"
 
@@ -30,7 +30,7 @@ rt::Value chart(const std::string& song, bool validScore = true) {
   return record;
 }
 
-class PlayStateSongEndTest : public MenuTest {
+class PlayStateSongEndTest : public PlaySongTest {
  protected:
   /// A story run of `playlist` at `difficulty`, its first song as `song`.
   void story(const rt::Value& song, std::vector<std::string> playlist, int difficulty = 2, int week = 1) {
@@ -41,10 +41,6 @@ class PlayStateSongEndTest : public MenuTest {
     PlayState::campaignScore = 0;
     VictoryScreen::misses = 0;
     play(song);
-  }
-  void play(const rt::Value& song) {
-    PlayState::SONG = song;
-    state = enter(std::make_shared<PlayState>());
   }
   /// Ends the song with this score and misses and runs the frame that leaves.
   void endWith(int score, int misses = 0) {
@@ -57,8 +53,6 @@ class PlayStateSongEndTest : public MenuTest {
   bool at() const {
     return std::dynamic_pointer_cast<S>(flx::G::state()) != nullptr;
   }
-
-  std::shared_ptr<PlayState> state;
 };
 
 TEST_F(PlayStateSongEndTest, AFreePlaySongEndsInFreePlayWithItsScoreWhateverTheReturnLocation) {

@@ -25,7 +25,7 @@
 #include "flx/SubState.h"
 #include "rt/Error.h"
 #include "rt/Value.h"
-#include "source/MenuTest.h"
+#include "source/PlaySongTest.h"
 #include "support/PlayChart.h"
 
 namespace {
@@ -35,13 +35,8 @@ using playchart::chart;
 using playchart::entry;
 using playchart::section;
 
-class PlayStateTest : public MenuTest {
+class PlayStateTest : public PlaySongTest {
  protected:
-  std::shared_ptr<PlayState> play(const rt::Value& song) {
-    PlayState::SONG = song;
-    state = enter(std::make_shared<PlayState>());
-    return state;
-  }
   /// Steps until the music has started.
   void stepToSong() {
     for (int i = 0; i < 144 * 10 && state->startingSong; ++i) h.step();
@@ -63,8 +58,6 @@ class PlayStateTest : public MenuTest {
     for (const auto& note : state->unspawnNotes) times.push_back(note->strumTime);
     return times;
   }
-
-  std::shared_ptr<PlayState> state;
 };
 
 TEST_F(PlayStateTest, AHeldNoteGetsOnePiecePerStepOfItsLengthEachFollowingTheOneBefore) {
