@@ -3,28 +3,23 @@
 // PATH a folder `bin` of its own, so a save dialog finds no real zenity: a
 // test may put a stand-in "zenity" script there, or none, and the fallback
 // file lands in `work`.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
 
 class SaveDialogSandbox {
  public:
-  SaveDialogSandbox()
-      : oldCwd_(std::filesystem::current_path()), oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+  SaveDialogSandbox() : oldCwd_(std::filesystem::current_path()) {
     std::filesystem::create_directories(bin);
     std::filesystem::create_directories(work);
     std::filesystem::current_path(work);
-    setenv("PATH", bin.c_str(), 1);
   }
-  ~SaveDialogSandbox() {
-    setenv("PATH", oldPath_.c_str(), 1);
-    std::filesystem::current_path(oldCwd_);
-  }
+  ~SaveDialogSandbox() { std::filesystem::current_path(oldCwd_); }
   SaveDialogSandbox(const SaveDialogSandbox&) = delete;
   SaveDialogSandbox& operator=(const SaveDialogSandbox&) = delete;
 
@@ -46,7 +41,7 @@ class SaveDialogSandbox {
 
  private:
   std::filesystem::path oldCwd_;
-  std::string oldPath_;
+  ScopedEnv path_{"PATH", bin.string()};
 };
 
 }  // namespace testsupport
