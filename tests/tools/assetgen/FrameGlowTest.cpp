@@ -30,3 +30,23 @@ TEST(FrameGlow, FadesOutBeforeTheFramesEdges) {
     }
   }
 }
+
+TEST(FrameGlow, TheGameOverSpotlightFadesOutInsideTheDeathFrames) {
+  const testsupport::TempDir folder("death-glow-");
+  const assetgen::Output out(folder.path());
+  for (auto& job : assetgen::imageJobs()) {
+    if (job.name == "image BOYFRIEND" || job.name == "image BOYFRIENDbutevil") job.run(out);
+  }
+  for (const char* key : {"BOYFRIEND", "BOYFRIENDbutevil"}) {
+    const imagetest::Atlas atlas = imagetest::Atlas::load(key, folder.path().string() + "/");
+    const auto glowing = atlas.withPrefix("BF Dead");
+    ASSERT_FALSE(glowing.empty()) << key;
+    for (const imagetest::Frame* f : glowing) {
+      SCOPED_TRACE(f->name);
+      EXPECT_LT(f->frameX, 0);
+      EXPECT_LT(f->frameY, 0);
+      EXPECT_LT(-f->frameX + f->width, f->frameWidth);
+      EXPECT_LT(-f->frameY + f->height, f->frameHeight);
+    }
+  }
+}

@@ -755,12 +755,14 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, doub
   cairo_scale(cr, mirror ? -s : s, s);
 
   if (p.glowAmount > 0) {
-    // the aura stops at the floor, so the feet stay the lowest point
-    cairo_save(cr);
-    cairo_rectangle(cr, -200, -300, 400, 300);
-    cairo_clip(cr);
-    glow(cr, 0, -50, 70, Color::hex(0xFFFFFF, 0.55 * p.glowAmount));
-    cairo_restore(cr);
+    // The aura fades out at the floor, so the feet stay the lowest point,
+    // and inside the canvas, so no frame edge cuts it into a hard line.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    const double centreY = -55, clear = 1;
+    const double rx = std::min({70.0, -left - clear, right - clear});
+    const double ry = std::min(-centreY, centreY - top - clear);
+    if (rx > 0 && ry > 0) ovalGlow(cr, 0, centreY, rx, ry, Color::hex(0xFFFFFF, 0.55 * p.glowAmount));
   }
   if (look.body == Body::robe) {
     // conjurers hover: a fizz of light under the hem instead of a shadow
