@@ -737,7 +737,16 @@ void arm(cairo_t* cr, const Look& look, const Pose& p, Point shoulder, const dou
   paintShaded(cr, skin, line);
 }
 
+double hipHeight(const Look& look, const Pose& p) {
+  const double legLen = look.body == Body::robe ? 44 : look.body == Body::seated ? 38 : 36;
+  return legLen - p.crouch * (look.body == Body::seated ? 3 : 11) + p.stretch * 2;
+}
+
+double torsoLength(const Look& look, const Pose& p) { return (look.body == Body::robe ? 22 : 25) + p.stretch * 3; }
+
 }  // namespace
+
+double shoulderHeight(const Look& look, const Pose& pose) { return hipHeight(look, pose) + torsoLength(look, pose); }
 
 void drawHead(cairo_t* cr, const Look& look, const Pose& pose, double cx, double cy, double radius, bool mirror) {
   cairo_save(cr);
@@ -775,15 +784,14 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& p, double footX, doub
     paintFlat(cr, Color::hex(0x000000, 0.18), 0);
   }
 
-  const double legLen = look.body == Body::robe ? 44 : look.body == Body::seated ? 38 : 36;
-  const Point hip{0, -legLen + p.crouch * (look.body == Body::seated ? 3 : 11) - p.stretch * 2};
+  const Point hip{0, -hipHeight(look, p)};
   legs(cr, look, p, hip);
   if (look.body == Body::robe) skirt(cr, look, p, hip);
 
   cairo_save(cr);
   cairo_translate(cr, hip.x + p.shake, hip.y);
   cairo_rotate(cr, rad(p.lean));
-  const double torsoLen = (look.body == Body::robe ? 22 : 25) + p.stretch * 3;
+  const double torsoLen = torsoLength(look, p);
   const double shoulderY = -torsoLen;
   const Point backShoulder{-5 * look.bulk, shoulderY + 3}, frontShoulder{5 * look.bulk, shoulderY + 3};
   // Holding the microphone brings the back hand across the chest, in

@@ -73,6 +73,10 @@ struct Pose {
 void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double footX, double footY, double height,
                 bool mirror);
 
+/// How high an upright figure's shoulders stand above its feet, in units of
+/// 1/100 of the body height: where a bust is cut.
+double shoulderHeight(const Look& look, const Pose& pose);
+
 /// Draws only the head with its face, centred on (cx, cy) with radius r:
 /// health icons and portraits use it at large sizes.
 void drawHead(cairo_t* cr, const Look& look, const Pose& pose, double cx, double cy, double radius, bool mirror);
