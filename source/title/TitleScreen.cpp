@@ -53,6 +53,8 @@ void TitleScreen::create() {
   _emitter->drag.set(0, 0, 0, 0, 5, 5, 10, 10);
   _emitter->lifespan.set(3, 5);
   _emitter->loadParticles(Paths::image("menu/title/potions"), 500, 16);
+  // Magnified up to three times: smoothed, or their edges show in steps.
+  _emitter->forEach([](const std::shared_ptr<flx::Particle>& potion) { potion->antialiasing = true; });
   _emitter->start(false, flx::G::random().float_(0.1, 0.2), 100000);
   add(_emitter);
 

@@ -124,6 +124,12 @@ TEST_F(TitleScreenTest, TheDancerSwapsHalvesAndTheLogoBumpsOnEveryBeat) {
   EXPECT_NEAR(Conductor::songPosition, 1800, 30);
 }
 
+TEST_F(TitleScreenTest, ThePotionsAreSmoothedAsTheyAreMagnified) {
+  auto screen = enter(std::make_shared<TitleScreen>());
+  ASSERT_EQ(screen->_emitter->length(), 500);
+  screen->_emitter->forEach([](const std::shared_ptr<flx::Particle>& potion) { EXPECT_TRUE(potion->antialiasing); });
+}
+
 TEST_F(TitleScreenTest, BeatsGoOnWhenTheMusicJumpsBack) {
   enter(std::make_shared<TitleScreen>());
   h.stepFor(3);
