@@ -819,7 +819,8 @@ int ChartingState::recalculateSteps() {
   for (const TempoChange& change : Conductor::bpmChangeMap) {
     if (time > change.songTime) lastChange = change;
   }
-  curStep = static_cast<int>(lastChange.stepTime) + rt::floorInt((time - lastChange.songTime) / Conductor::stepCrochet);
+  // Added wide, as the beat states count: a chart's steps may pass the Int range.
+  curStep = static_cast<int>(lastChange.stepTime + rt::floorInt((time - lastChange.songTime) / Conductor::stepCrochet));
   updateBeat();
   return curStep;
 }

@@ -1,9 +1,5 @@
 #include "Conductor.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
 #include "rt/Num.h"
 #include "rt/Trace.h"
 
@@ -15,9 +11,7 @@ namespace {
 int lengthInSteps(const rt::Value& section) {
   const rt::Value length = section["lengthInSteps"];
   if (!length.isFloat()) return length.asInt();
-  const double steps = length.asFloat();
-  if (rt::isNaN(steps)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(steps), double{INT_MIN}, double{INT_MAX}));
+  return rt::saturatingInt(length.asFloat());
 }
 
 }  // namespace

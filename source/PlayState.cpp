@@ -483,7 +483,11 @@ void PlayState::addChartEntry(const rt::Value& entry, bool mustHitSection, std::
   head->scrollFactor = {0, 0};
   unspawnNotes.push_back(head);
 
-  const int pieces = static_cast<int>(std::floor(sustain / Conductor::stepCrochet + 0.5));
+  // A piece per step, but never more than one per millisecond of the hold:
+  // past 15000 beats a minute a step is shorter than that, and at an absurd
+  // tempo the steps of even a short hold would outnumber any memory.
+  const int pieces = std::min(rt::saturatingInt(std::floor(sustain / Conductor::stepCrochet + 0.5)),
+                              rt::saturatingInt(sustain));
   for (int k = 0; k < pieces; ++k) {
     auto piece = std::make_shared<Note>(time + Conductor::stepCrochet * k + Conductor::stepCrochet, lane, false,
                                         unspawnNotes.back(), true);

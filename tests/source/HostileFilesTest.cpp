@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Conductor.h"
+#include "ChartingState.h"
 #include "CoolUtil.h"
 #include "DialogueBox.h"
 #include "Highscore.h"
@@ -25,6 +26,8 @@
 #include "config/Config.h"
 #include "config/KeyBinds.h"
 #include "engine/platform/TempDataHome.h"
+#include "flx/Camera.h"
+#include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/Save.h"
@@ -242,13 +245,20 @@ std::string chartText(const std::string& members, const std::string& notes =
          notes + (members.empty() ? "" : ", " + members) + "}}";
 }
 
-TEST_F(HostileFilesTest, AHostileChartIsRefusedNamingItsFileOrPlaysToItsEnd) {
+/// Damaged charts and charts of absurd numbers and names.
+std::vector<Damaged> hostileCharts() {
   std::vector<Damaged> charts = with(
       testsupport::damagedCopies(shipped("assets/data/tutorial/tutorial.json")),
       {{"nested 100000 deep", "{\"song\": " + testsupport::nested("[", "]", 100000) + "}"},
        {"tempo a string", chartText(R"("bpm": "100")")},
        {"tempo absurdly high", chartText(R"("bpm": 1e300)")},
        {"tempo absurdly low", chartText(R"("bpm": 1e-300)")},
+       {"tempo absurdly high with a hold as long as it gets", chartText(R"("bpm": 1e300)", R"([{"lengthInSteps": 1e300,
+            "changeBPM": true, "bpm": 1e300, "sectionNotes": [[600, 0, 1e300], [700, 5, 599999.5]]}])")},
+       {"steps past the Int range before a tempo change", chartText(R"("bpm": 1e12)", R"([{"lengthInSteps": 1e300,
+            "sectionNotes": []}, {"changeBPM": true, "bpm": 100, "sectionNotes": [[600, 0, 0]]}])")},
+       {"note times and holds absurd", chartText("", R"([{"lengthInSteps": 16, "mustHitSection": true, "sectionNotes":
+            [[1e300, 0, 1e300], [-1e300, 1, 5e299], [600, 2, 1e300], [600, 3, -1e300], [1e-300, 4, 1e-300]]}])")},
        {"speed of the wrong type", chartText(R"("speed": "fast")")},
        {"speed zero", chartText(R"("speed": 0)")},
        {"speed negative", chartText(R"("speed": -3)")},
@@ -270,26 +280,57 @@ TEST_F(HostileFilesTest, AHostileChartIsRefusedNamingItsFileOrPlaysToItsEnd) {
                                                    R"(, "gf": )" + quoted + R"(, "stage": )" + quoted)});
     charts.push_back({"song " + quoted, chartText(R"("song": )" + quoted)});
   }
+  return charts;
+}
 
-  for (const Damaged& chart : charts) {
+/// Hands each hostile chart that loads to `use` as PlayState::SONG; a
+/// refused one must name its file.
+template <typename Use>
+void forEachLoadedChart(Use use) {
+  for (const Damaged& chart : hostileCharts()) {
     SCOPED_TRACE(chart.name);
-    rt::Value song;
-    {
+    try {
       TempAssets assets({{"assets/data/hostile/hostile.json", "TEXT", chart.bytes}});
-      try {
-        song = Song::loadFromJson("hostile", "hostile");
-      } catch (const rt::Error& error) {
-        EXPECT_NE(std::string(error.what()).find("assets/data/hostile/hostile.json"), std::string::npos) << error.what();
-        continue;
-      }
+      PlayState::SONG = Song::loadFromJson("hostile", "hostile");
+    } catch (const rt::Error& error) {
+      EXPECT_NE(std::string(error.what()).find("assets/data/hostile/hostile.json"), std::string::npos) << error.what();
+      continue;
     }
-    PlayState::SONG = song;
+    use();
+  }
+}
+
+TEST_F(HostileFilesTest, AHostileChartIsRefusedNamingItsFileOrPlaysToItsEnd) {
+  forEachLoadedChart([&] {
     auto play = enter(std::make_shared<PlayState>());
     play->autoplay = true;
     h.stepFor(4);
     EXPECT_TRUE(rt::isFinite(Conductor::crochet)) << Conductor::crochet;
     EXPECT_TRUE(rt::isFinite(Conductor::songPosition)) << Conductor::songPosition;
-  }
+  });
+}
+
+TEST_F(HostileFilesTest, AHostileChartIsEditedPlayedAndPaged) {
+  forEachLoadedChart([&] {
+    auto editor = enter(std::make_shared<ChartingState>());
+    // A note placed in the second column and dragged long, then played over.
+    const flx::Point scroll = flx::G::camera()->scroll;
+    const int x = rt::floorInt(1.5 * ChartingState::GRID_SIZE - scroll.x);
+    const int y = rt::floorInt(2.5 * ChartingState::GRID_SIZE - scroll.y);
+    h.moveMouse(x, y);
+    h.step();
+    h.pressMouse();
+    h.step();
+    h.moveMouse(x, y + 400);
+    h.step();
+    h.step();
+    h.releaseMouse();
+    tap(flx::Key::E);
+    tap(flx::Key::SPACE);
+    h.stepFor(1);
+    for (const int key : {flx::Key::D, flx::Key::D, flx::Key::A, flx::Key::R}) tap(key);
+    EXPECT_GE(editor->curSection, 0);
+  });
 }
 
 TEST_F(HostileFilesTest, AHostileDialogueScriptRunsToItsEndWithoutLeavingTheAssetRoot) {

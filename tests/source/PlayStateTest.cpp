@@ -90,6 +90,24 @@ TEST_F(PlayStateTest, AHeldNoteGetsOnePiecePerStepOfItsLengthEachFollowingTheOne
   }
 }
 
+TEST_F(PlayStateTest, AtATempoWhoseStepsAreUnderAMillisecondAHoldGetsOnePiecePerMillisecond) {
+  struct Case {
+    double bpm, sustain;
+    std::size_t pieces;
+  };
+  const Case cases[] = {{15000, 10, 10}, {30000, 10, 10}, {1e300, 25.7, 25}, {1e300, 0.5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bpm << " " << c.sustain);
+    rt::Value song = chart({section(true, {entry(1000, 1, c.sustain)})});
+    song.set("bpm", c.bpm);
+    play(song);
+    std::size_t pieces = 0;
+    for (const auto& note : state->unspawnNotes) pieces += note->isSustainNote ? 1 : 0;
+    state->notes->forEach([&](const std::shared_ptr<Note>& note) { pieces += note->isSustainNote ? 1 : 0; });
+    EXPECT_EQ(pieces, c.pieces);
+  }
+}
+
 TEST_F(PlayStateTest, TheSectionNamesTheSideAndDataAboveThreeTheOtherSide) {
   struct Case {
     bool mustHit;

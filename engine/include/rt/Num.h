@@ -14,6 +14,9 @@ int stdInt(double x);
 int floorInt(double x);
 int ceilInt(double x);
 int roundInt(double x);
+/// A Float as a count or an index: truncates toward zero; values outside
+/// the Int range give its nearest end (INT_MAX or INT_MIN), and NaN gives 0.
+int saturatingInt(double x);
 
 /// Int % takes the dividend's sign. A zero divisor gives 0 rather than a trap.
 int modInt(int dividend, int divisor);

@@ -13,6 +13,13 @@ int stdInt(double x) {
   return INT_MIN;
 }
 
+int saturatingInt(double x) {
+  if (std::isnan(x)) return 0;
+  if (x <= double{INT_MIN}) return INT_MIN;
+  if (x >= double{INT_MAX}) return INT_MAX;
+  return static_cast<int>(x);
+}
+
 int floorInt(double x) { return stdInt(std::floor(x)); }
 int ceilInt(double x) { return stdInt(std::ceil(x)); }
 int roundInt(double x) { return stdInt(std::floor(x + 0.5)); }

@@ -14,6 +14,15 @@ TEST(Num, StdIntTruncatesAndGivesIntMinOutsideTheRange) {
   for (auto [x, expected] : cases) EXPECT_EQ(rt::stdInt(x), expected) << x;
 }
 
+TEST(Num, SaturatingIntTruncatesAndGivesTheNearestEndOutsideTheRange) {
+  const std::pair<double, int> cases[] = {
+      {2.9, 2},           {-2.9, -2},         {2147483646.9, 2147483646}, {2147483647.0, INT_MAX},
+      {1e300, INT_MAX},   {INFINITY, INT_MAX}, {-2147483648.9, INT_MIN},  {-1e300, INT_MIN},
+      {-INFINITY, INT_MIN}, {NAN, 0},
+  };
+  for (auto [x, expected] : cases) EXPECT_EQ(rt::saturatingInt(x), expected) << x;
+}
+
 TEST(Num, RoundingToInt) {
   struct Case {
     double x;
