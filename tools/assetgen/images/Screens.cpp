@@ -61,8 +61,9 @@ void pauseOverlay(cairo_t* cr, int, int h) {
 }
 
 void victoryTile(cairo_t* cr, int w, int h) {
-  // Tiles seamlessly: every shape is repeated across the tile's edges.
-  setColor(cr, Color::hex(0xFFE27A));
+  // Tiles seamlessly: every shape is repeated across the tile's edges. Dark,
+  // with dots of low contrast: the white description is typed over it.
+  setColor(cr, Color::hex(0x2E1A4F));
   cairo_paint(cr);
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
@@ -70,7 +71,7 @@ void victoryTile(cairo_t* cr, int w, int h) {
       ellipsePath(cr, 96 + dx * w, 96 + dy * h, 12, 12);
       ellipsePath(cr, 100 + dx * w, 20 + dy * h, 6, 6);
     }
-  setColor(cr, Color::hex(0xFFF6C8));
+  setColor(cr, Color::hex(0x452A6E));
   cairo_fill(cr);
 }
 
@@ -89,10 +90,10 @@ void victory(cairo_t* cr, int w, int h, int grade) {
     if (grade == 2) p = poseFor(Move::miss, Lane::down, 1, 2), p.darken = 0.4;
     p.mic = false;
     const double x = 420 + i * 580;
-    drawCast(cr, cast[i], p, x, h - 80, 520, 880, i == 0, "box");
+    drawCast(cr, cast[i], p, x, h - 60, 520, h * 0.62, i == 0, "box");
   }
-  letteringInBox(cr, words[grade], {"Comfortaa", 260, true}, 160, 60, w - 320, 300, Color::hex(0xFFFFFF), colors::ink,
-                 18);
+  letteringInBox(cr, words[grade], {"Comfortaa", 260, true}, 160, 40, w - 320, h * 0.24, Color::hex(0xFFFFFF),
+                 colors::ink, 18);
 }
 
 void offsetBackdrop(cairo_t* cr, int w, int h) {
