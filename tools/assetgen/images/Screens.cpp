@@ -32,10 +32,14 @@ void pauseBanner(cairo_t* cr, int w, int h) {
 }
 
 void peace(cairo_t* cr, int w, int h) {
+  // Shown turned and enlarged at the right, above the selected option's
+  // line (y 600): she stands clear of the bottom so her hem stays above the
+  // longest labels.
   Pose p = poseFor(Move::hey, Lane::none, 3, 4);
   p.face = Face::happy;
   p.mic = false;
-  drawCast(cr, Cast::conjurer, p, w / 2.0, h - 6, w - 20, h - 12, false);
+  const double feet = h * 0.84;
+  drawCast(cr, Cast::conjurer, p, w / 2.0, feet, w - 20, feet - 6, false);
 }
 
 void pauseOverlay(cairo_t* cr, int, int h) {
