@@ -19,8 +19,10 @@ class VoiceStream;
 /// output thread calls `mix`. One mutex guards what both touch, held only to
 /// copy settings in and positions out, never while decoding. A voice that
 /// reaches the end of its buffer stops, and its end is queued for the main
-/// thread, which runs the handlers in `dispatchEnded`. Positions are frames
-/// of the voice's own buffer.
+/// thread, which runs the handlers in `dispatchEnded`; an end is dropped when
+/// the voice was started or halted again before it is dispatched, so a
+/// voice can be played again without its old end being taken for the new
+/// run's. Positions are frames of the voice's own buffer.
 class Mixer {
  public:
   using VoiceId = std::uint64_t;
@@ -51,7 +53,8 @@ class Mixer {
   bool mixedAny(VoiceId id);
   /// Runs on the main thread, in `dispatchEnded`, when the voice ends.
   void onEnded(VoiceId id, std::function<void()> handler);
-  /// Runs the handlers of the voices that ended since the last call.
+  /// Runs the handlers of the voices that ended since the last call and
+  /// were not started or halted since.
   void dispatchEnded();
 
   /// Called by the output for each block: writes `frames` stereo frames.
@@ -67,13 +70,21 @@ class Mixer {
  private:
   struct Voice;
   struct Job;
+  /// A voice's end, in the run (generation) it ended.
+  struct End {
+    VoiceId id;
+    std::uint64_t generation;
+  };
+
+  /// The end is of the voice's current run.
+  bool stillEnded(const End& end);
 
   /// Stores where each voice of the block just mixed began and ended.
   void publish(std::int64_t first, int frames);
 
   std::mutex mutex_;
   std::unordered_map<VoiceId, std::shared_ptr<Voice>> voices_;
-  std::vector<VoiceId> ended_;
+  std::vector<End> ended_;
   PlaybackClock clock_;
   std::int64_t mixed_ = 0;
   VoiceId nextId_ = 1;
@@ -82,7 +93,7 @@ class Mixer {
   // The list the ended voices were last dispatched from, swapped with ended_
   // on the next dispatch: both keep their storage, so once grown neither
   // thread allocates for a voice's end.
-  std::vector<VoiceId> dispatching_;
+  std::vector<End> dispatching_;
   // Output thread only.
   std::vector<Job> jobs_;
   std::vector<float> scratch_;

@@ -111,6 +111,9 @@ class Sound : public Basic {
 
   std::shared_ptr<const audio::SoundBuffer> buffer_;
   std::unique_ptr<audio::Voice> channel_;
+  // A pause's halted channel, played on by the next start: resuming opens
+  // no new stream (and allocates nothing). Dropped with any other stop.
+  std::unique_ptr<audio::Voice> parked_;
   std::uint64_t starts_ = 0;  // channels started so far
   double volume_ = 1;
   double time_ = 0;

@@ -126,21 +126,29 @@ void Mixer::onEnded(VoiceId id, std::function<void()> handler) { endHandlers_[id
 
 void Mixer::dispatchEnded() {
   // Taken, not shared: a handler that dispatches again gets a list of its own.
-  std::vector<VoiceId> ended = std::move(dispatching_);
+  std::vector<End> ended = std::move(dispatching_);
   ended.clear();
   {
     std::lock_guard lock(mutex_);
     ended.swap(ended_);
   }
-  for (VoiceId id : ended) {
-    // Looked up at call time: an earlier handler may have removed it. A
-    // copy, since the handler may remove its own voice while it runs.
-    auto it = endHandlers_.find(id);
+  for (const End& end : ended) {
+    // Looked up at call time: an earlier handler may have removed the
+    // voice or played it again. A copy, since the handler may remove its
+    // own voice while it runs.
+    if (!stillEnded(end)) continue;
+    auto it = endHandlers_.find(end.id);
     if (it == endHandlers_.end()) continue;
     auto handler = it->second;
     handler();
   }
   dispatching_ = std::move(ended);
+}
+
+bool Mixer::stillEnded(const End& end) {
+  std::lock_guard lock(mutex_);
+  auto it = voices_.find(end.id);
+  return it != voices_.end() && it->second->generation == end.generation;
 }
 
 void Mixer::mix(float* out, int frames, std::optional<std::int64_t> heardFrom) {
@@ -193,7 +201,7 @@ void Mixer::publish(std::int64_t first, int frames) {
     if (job.frames > 0) v.mixedAny = true;
     if (job.frames < frames) {
       v.playing = false;
-      if (voices_.count(job.id) != 0) ended_.push_back(job.id);
+      if (voices_.count(job.id) != 0) ended_.push_back(End{job.id, v.generation});
     }
   }
 }

@@ -55,7 +55,9 @@ Sound& Sound::pause() {
   if (!playing()) return *this;
   time_ = channel_->timeMs();
   paused_ = true;
-  cleanup(false, false);
+  channel_->halt();
+  parked_ = std::move(channel_);
+  active = false;
   return *this;
 }
 
@@ -120,6 +122,7 @@ void Sound::update(double) {
 
 void Sound::destroy() {
   channel_.reset();
+  parked_.reset();
   buffer_.reset();
   paused_ = false;
   active = false;
@@ -131,11 +134,15 @@ void Sound::startSound(double startTime) {
   if (!buffer_) return;
   time_ = startTime;
   paused_ = false;
-  // Each start is a new channel, so the end of an older one can never be
-  // taken for this one's.
-  channel_ = std::make_unique<audio::Voice>(G::sound().mixer(), buffer_);
+  // The mixer drops an end queued before its channel was played again, so
+  // the end of an older start is never taken for this one's.
+  if (parked_) {
+    channel_ = std::move(parked_);
+  } else {
+    channel_ = std::make_unique<audio::Voice>(G::sound().mixer(), buffer_);
+    channel_->onEnded([this] { stopped(); });
+  }
   ++starts_;
-  channel_->onEnded([this] { stopped(); });
   applyVolume();
   channel_->play(startTime);
   active = true;
@@ -153,6 +160,7 @@ void Sound::cleanup(bool destroySound, bool resetPosition) {
     return;
   }
   channel_.reset();
+  parked_.reset();
   active = false;
   if (resetPosition) {
     time_ = 0;

@@ -91,6 +91,28 @@ TEST_F(MixerTest, TheEndIsQueuedForTheMainThreadAndLeavesSilence) {
   EXPECT_FLOAT_EQ(driver.captured()[2 * 1000], 0);
 }
 
+TEST_F(MixerTest, AnEndIsDroppedWhenTheVoiceIsPlayedOrHaltedBeforeItsDispatch) {
+  for (bool playedAgain : {true, false}) {
+    SCOPED_TRACE(playedAgain ? "played again" : "halted");
+    audio::Voice voice(mixer, ramp(100));
+    int ended = 0;
+    voice.onEnded([&] { ++ended; });
+    voice.play(0);
+    driver.pullFrames(150);  // its end is queued
+    if (playedAgain) {
+      voice.play(1);
+    } else {
+      voice.halt();
+    }
+    mixer->dispatchEnded();
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(voice.playing(), playedAgain);
+    driver.pullFrames(150);
+    mixer->dispatchEnded();
+    EXPECT_EQ(ended, playedAgain ? 1 : 0) << "the new run's own end";
+  }
+}
+
 TEST_F(MixerTest, AVoiceRemovedBeforeDispatchIsNotCalledBack) {
   int ended = 0;
   {

@@ -154,6 +154,23 @@ TEST_F(SoundTest, OnCompleteMayReplaceOrClearItselfWhileItRuns) {
   EXPECT_TRUE(sound->playing()) << "the loop goes on";
 }
 
+TEST_F(SoundTest, AResumeRightAfterTheEndWasMixedPlaysOnUntilItsOwnEnd) {
+  int completed = 0;
+  sound->loadEmbedded(constantSound(100), false, false, [&] { ++completed; });
+  sound->play(false, 50);
+  output->pull(0.060);  // the end is mixed; the sound update has not seen it
+  sound->pause();       // a resync's steps
+  sound->setTime(20);
+  sound->play();
+  flx::G::sound().updateSound(0);
+  EXPECT_EQ(completed, 0);
+  EXPECT_TRUE(sound->playing());
+  EXPECT_DOUBLE_EQ(sound->time(), 20);
+  advance(90);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(sound->playing());
+}
+
 TEST_F(SoundTest, OnCompleteRestartingTheSoundKeepsItPlaying) {
   sound->loadEmbedded(constantSound(100), false, false, [&] { sound->play(true, 10); });
   sound->play();
