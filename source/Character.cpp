@@ -158,7 +158,7 @@ void Character::floatDown(int offset, double time) {
 
 void Character::floatStop() { floating = false; }
 
-void Character::floatHalf(double targetY, double time, std::function<void(Character&)> then) {
+void Character::floatHalf(double targetY, double time, flx::SharedCallback<void(Character&)> then) {
   flx::Tween::tween(shared_from_this(), {{"y", targetY}, {"alpha", 1}}, time,
                     {.ease = flx::Ease::sineInOut,
                      .owner = this,

@@ -6,12 +6,12 @@
 // has sung long enough, restarts some idles from a fixed frame, and can float
 // up and down.
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "flx/SharedCallback.h"
 #include "flx/Sprite.h"
 
 class Character : public flx::Sprite {
@@ -102,5 +102,5 @@ class Character : public flx::Sprite {
   void applyPlayerRule();
   void swapFrames(const std::string& first, const std::string& second);
   /// Tweens y to `targetY` (and alpha to 1) over `time`, then runs `then`.
-  void floatHalf(double targetY, double time, std::function<void(Character&)> then);
+  void floatHalf(double targetY, double time, flx::SharedCallback<void(Character&)> then);
 };

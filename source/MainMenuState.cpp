@@ -1,5 +1,6 @@
 #include "MainMenuState.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "FreeplayState.h"
@@ -36,8 +37,8 @@ std::shared_ptr<flx::Text> makeCornerText(double y, const std::string& text) {
 }
 
 /// The bottom lines rise into place ten seconds after the menu opens.
-void riseLater(const std::shared_ptr<flx::Text>& text, std::vector<flx::TweenGoal> goals) {
-  flx::Tween::tween(text, std::move(goals), 0.75, {.ease = flx::Ease::quintOut, .startDelay = 10});
+void riseLater(const std::shared_ptr<flx::Text>& text, std::initializer_list<flx::TweenGoal> goals) {
+  flx::Tween::tween(text, goals, 0.75, {.ease = flx::Ease::quintOut, .startDelay = 10});
 }
 
 }  // namespace

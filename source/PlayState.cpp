@@ -1448,7 +1448,7 @@ void PlayState::readBarFlags() {
   sectionHasOppNotes = flags[1];
 }
 
-std::function<void(flx::Tween&)> PlayState::allowAutoZoom() {
+flx::TweenCallback PlayState::allowAutoZoom() {
   return [this](flx::Tween&) { autoZoom = true; };
 }
 
@@ -1586,21 +1586,21 @@ void PlayState::showCountdownImage(const std::string& key) {
 }
 
 void PlayState::camChangeZoom(double zoom, double time, flx::EaseFunction ease,
-                              std::function<void(flx::Tween&)> onComplete) {
+                              flx::TweenCallback onComplete) {
   camZoomTween->cancel();
   camZoomTween = flx::Tween::tween(camGame, {{"zoom", zoom}}, time,
                                    {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});
 }
 
 void PlayState::uiChangeZoom(double zoom, double time, flx::EaseFunction ease,
-                             std::function<void(flx::Tween&)> onComplete) {
+                             flx::TweenCallback onComplete) {
   uiZoomTween->cancel();
   uiZoomTween = flx::Tween::tween(camHUD, {{"zoom", zoom}}, time,
                                   {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});
 }
 
 void PlayState::camMove(double x, double y, double time, flx::EaseFunction ease, const std::string& focus,
-                        std::function<void(flx::Tween&)> onComplete) {
+                        flx::TweenCallback onComplete) {
   camTween->cancel();
   camTween = flx::Tween::tween(camFollow, {{"x", x}, {"y", y}}, time,
                                {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});

@@ -14,7 +14,6 @@
 // running play state through `instance`.
 #include <array>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -287,14 +286,14 @@ class PlayState : public MusicBeatState {
   /// Replaces the world camera's zoom tween by one to `zoom`; the replaced
   /// tween stops where it stands and never calls back.
   void camChangeZoom(double zoom, double time, flx::EaseFunction ease,
-                     std::function<void(flx::Tween&)> onComplete = nullptr);
+                     flx::TweenCallback onComplete = nullptr);
   /// The same for the HUD camera.
   void uiChangeZoom(double zoom, double time, flx::EaseFunction ease,
-                    std::function<void(flx::Tween&)> onComplete = nullptr);
+                    flx::TweenCallback onComplete = nullptr);
   /// Replaces the camera move by one of camFollow to (x, y); `focus` names
   /// the new subject.
   void camMove(double x, double y, double time, flx::EaseFunction ease, const std::string& focus,
-               std::function<void(flx::Tween&)> onComplete = nullptr);
+               flx::TweenCallback onComplete = nullptr);
   void camFocusBF();
   void camFocusOpponent();
   /// Once a frame: the camera turns to the singer of the current section.
@@ -408,7 +407,7 @@ class PlayState : public MusicBeatState {
   /// beat, then goes.
   void dropAndFade(const std::shared_ptr<flx::Sprite>& shown);
   /// The callback that lets the world camera bop again.
-  std::function<void(flx::Tween&)> allowAutoZoom();
+  flx::TweenCallback allowAutoZoom();
   /// The dancer back where it stood, free to dance again.
   void catchFinished();
 

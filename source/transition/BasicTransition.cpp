@@ -14,7 +14,7 @@ void BasicTransition::end() {
   }
 }
 
-std::function<void(flx::Tween&)> BasicTransition::endOnComplete() {
+flx::TweenCallback BasicTransition::endOnComplete() {
   return [this](flx::Tween&) { end(); };
 }
 

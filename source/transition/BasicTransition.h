@@ -4,7 +4,6 @@
 // and asks for that switch when it ends; an in-transition has none and
 // destroys itself instead. A plain BasicTransition ends as soon as it is
 // played, so it serves as "no transition".
-#include <functional>
 #include <memory>
 
 #include "flx/SpriteGroup.h"
@@ -29,7 +28,7 @@ class BasicTransition : public flx::SpriteGroup {
  protected:
   /// A tween completion that ends this transition; the tween names this
   /// transition as its owner, so it never runs after the transition is gone.
-  std::function<void(flx::Tween&)> endOnComplete();
+  flx::TweenCallback endOnComplete();
 };
 
 }  // namespace transition

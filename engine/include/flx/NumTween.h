@@ -1,7 +1,5 @@
 #pragma once
 // Hands a number moving from `from` to `to` to a function on every update.
-#include <functional>
-
 #include "flx/Tween.h"
 
 namespace flx {
@@ -9,7 +7,7 @@ namespace flx {
 class NumTween : public Tween {
  public:
   NumTween(double from, double to, double duration, TweenOptions options,
-           std::function<void(double)> onValue);
+           SharedCallback<void(double)> onValue);
 
   /// The number as of the last update.
   double value() const { return value_; }
@@ -21,7 +19,7 @@ class NumTween : public Tween {
   double from_;
   double to_;
   double value_;
-  std::function<void(double)> onValue_;
+  SharedCallback<void(double)> onValue_;
 };
 
 }  // namespace flx

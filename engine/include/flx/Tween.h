@@ -11,7 +11,11 @@
 // without a named owner a VarTween belongs to its target. Tweens run in the
 // engine's tween manager, in creation order; completions are called back
 // after the manager's whole pass.
-#include <functional>
+//
+// Tweens and their callbacks live in blocks of rt::BlockPool: once it holds
+// as many as were ever alive at once, making, running and finishing a tween
+// of one or two fields with short names allocates nothing.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,16 +38,20 @@ enum class TweenType {
 
 class Tween;
 
+/// What a tween calls back when it completes (any callable; see SharedCallback).
+using TweenCallback = SharedCallback<void(Tween&)>;
+
 struct TweenOptions {
   EaseFunction ease = nullptr;  // null: linear
   double startDelay = 0;
   /// What the callbacks call into; required when there are callbacks.
   Basic* owner = nullptr;
-  std::function<void(Tween&)> onComplete = nullptr;
+  TweenCallback onComplete = nullptr;
   TweenType type = TweenType::ONESHOT;
 };
 
-/// One field of a VarTween and the value it goes to.
+/// One field of a VarTween and the value it goes to. Field names of up to
+/// 15 characters are stored without allocating.
 struct TweenGoal {
   std::string field;
   double value = 0;
@@ -63,13 +71,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
   /// Basic::tweenField; an unknown name is an rt::Error) from their values
   /// when the delay ends to the goals. Added to the current engine's manager.
   static std::shared_ptr<VarTween> tween(const std::shared_ptr<Basic>& target,
-                                         std::vector<TweenGoal> goals, double duration = 1,
+                                         std::initializer_list<TweenGoal> goals,
+                                         double duration = 1,
                                          TweenOptions options = {});
   /// Calls onValue with a number going from `from` to `to`; an onValue
   /// without an owner is an rt::Error.
   static std::shared_ptr<NumTween> num(double from, double to, double duration = 1,
                                        TweenOptions options = {},
-                                       std::function<void(double)> onValue = nullptr);
+                                       SharedCallback<void(double)> onValue = nullptr);
   /// Cancels the VarTweens of target; with fieldPaths only those that move
   /// one of them ("scale" also matches "scale.x" and "scale.y").
   static void cancelTweensOf(const std::shared_ptr<Basic>& target,
@@ -81,7 +90,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   EaseFunction ease = nullptr;
   double startDelay = 0;
-  SharedCallback<void(Tween&)> onComplete;
+  TweenCallback onComplete;
   TweenType type = TweenType::ONESHOT;
 
   bool active = true;

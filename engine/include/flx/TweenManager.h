@@ -51,6 +51,8 @@ class TweenManager {
   // The tweens an update found finished, kept for its capacity: an update
   // in which a tween ends allocates only when more end at once than ever.
   std::vector<std::shared_ptr<Tween>> finished_;
+  // The same for the tweens completeTweensOf jumps to their end.
+  std::vector<std::shared_ptr<Tween>> completing_;
 };
 
 }  // namespace flx

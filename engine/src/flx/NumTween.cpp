@@ -5,7 +5,7 @@
 namespace flx {
 
 NumTween::NumTween(double from, double to, double duration, TweenOptions options,
-                   std::function<void(double)> onValue)
+                   SharedCallback<void(double)> onValue)
     : Tween(duration, std::move(options)),
       from_(from),
       to_(to),

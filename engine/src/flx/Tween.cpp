@@ -7,6 +7,7 @@
 #include "flx/NumTween.h"
 #include "flx/TweenManager.h"
 #include "flx/VarTween.h"
+#include "rt/BlockPool.h"
 #include "rt/Error.h"
 #include "rt/Trace.h"
 
@@ -43,16 +44,16 @@ void Tween::adoptOwner(Basic& owner) {
 }
 
 std::shared_ptr<VarTween> Tween::tween(const std::shared_ptr<Basic>& target,
-                                       std::vector<TweenGoal> goals, double duration,
+                                       std::initializer_list<TweenGoal> goals, double duration,
                                        TweenOptions options) {
   return G::engine().tweens().add(
-      std::make_shared<VarTween>(target, std::move(goals), duration, std::move(options)));
+      rt::makePooled<VarTween>(target, goals, duration, std::move(options)));
 }
 
 std::shared_ptr<NumTween> Tween::num(double from, double to, double duration, TweenOptions options,
-                                     std::function<void(double)> onValue) {
+                                     SharedCallback<void(double)> onValue) {
   return G::engine().tweens().add(
-      std::make_shared<NumTween>(from, to, duration, std::move(options), std::move(onValue)));
+      rt::makePooled<NumTween>(from, to, duration, std::move(options), std::move(onValue)));
 }
 
 void Tween::cancelTweensOf(const std::shared_ptr<Basic>& target,

@@ -1,6 +1,7 @@
 #include "flx/TweenManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flx/Basic.h"
 #include "flx/Tween.h"
@@ -89,7 +90,8 @@ void TweenManager::cancelTweensOf(const Basic* target, const std::vector<std::st
 
 void TweenManager::completeTweensOf(const Basic* target,
                                     const std::vector<std::string>& fieldPaths) {
-  std::vector<std::shared_ptr<Tween>> matching;
+  // Taken, not shared: a callback that completes tweens gets a list of its own.
+  std::vector<std::shared_ptr<Tween>> matching = std::move(completing_);
   for (const auto& tween : tweens_) {
     if (tween && tween->isTweenOf(target, fieldPaths)) matching.push_back(tween);
   }
@@ -97,6 +99,8 @@ void TweenManager::completeTweensOf(const Basic* target,
     if (tween->manager_ == this) tween->complete();
   }
   compact();
+  matching.clear();
+  completing_ = std::move(matching);
 }
 
 }  // namespace flx

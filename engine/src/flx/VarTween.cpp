@@ -5,16 +5,15 @@
 
 namespace flx {
 
-VarTween::VarTween(const std::shared_ptr<Basic>& target, std::vector<TweenGoal> goals,
+VarTween::VarTween(const std::shared_ptr<Basic>& target, std::initializer_list<TweenGoal> goals,
                    double duration, TweenOptions options)
     : Tween(duration, std::move(options)), target_(target), targetAddress_(target.get()) {
   if (!target) throw rt::Error("tween: the target is null");
   adoptOwner(*target);
-  properties_.reserve(goals.size());
-  for (TweenGoal& goal : goals) {
+  for (const TweenGoal& goal : goals) {
     TweenField field = target->tweenField(goal.field);
     if (!field) throw rt::Error("tween: the target has no field \"" + goal.field + "\"");
-    properties_.push_back({std::move(goal.field), std::move(field), goal.value, 0});
+    properties_.push_back({goal.field, std::move(field), goal.value, 0});
   }
 }
 

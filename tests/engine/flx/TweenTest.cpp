@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "flx/Point.h"
 #include "flx/VarTween.h"
 #include "rt/Error.h"
+#include "support/AllocationCounter.h"
 #include "testkit/Harness.h"
 
 using flx::Tween;
@@ -71,6 +73,17 @@ TEST_F(TweenTest, EaseAndEndValue) {
   update(0.6);
   EXPECT_EQ(target->x, 100);
   EXPECT_EQ(completions, 1);
+  EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, ATweenOfManyFieldsMovesEachAndIsFoundByEach) {
+  Tween::tween(target, {{"x", 100}, {"score", 10}, {"scale.x", 3}, {"y", 20}}, 1);
+  update(0.5);
+  EXPECT_EQ(target->x, 50);
+  EXPECT_EQ(target->score, 5);
+  EXPECT_EQ(target->scale.x, 2);
+  EXPECT_EQ(target->y, 10);
+  Tween::cancelTweensOf(target, {"y"});
   EXPECT_EQ(h.engine().tweens().size(), 0u);
 }
 
@@ -254,6 +267,39 @@ TEST_F(TweenTest, ACallbackWithoutItsOwnerIsAnError) {
   EXPECT_THROW(Tween::tween(target, {{"x", 1}}, 1, {.onComplete = [](Tween&) {}}), rt::Error);
   EXPECT_THROW(Tween::num(0, 1, 1, {}, [](double) {}), rt::Error);
   EXPECT_EQ(h.engine().tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, MakingRunningAndFinishingTweensInASteadyLoopAllocatesNothing) {
+  if (!testsupport::AllocationCounter::available()) {
+    GTEST_SKIP() << "sanitizer builds keep their own operator new, which is not counted";
+  }
+  const auto owner = target.get();
+  std::shared_ptr<flx::VarTween> replaced = Tween::tween(target, {{"x", 1}}, 1);
+  double sum = 0;
+  int completions = 0;
+  const auto light = std::make_shared<Target>();
+  // A beat's tweens: one replacing the last, one jumped to its end, a
+  // two-field move whose callback captures more than a std::function holds
+  // inline, and a number.
+  auto beat = [&] {
+    Tween::tween(light, {{"x", 5}}, 1);
+    Tween::completeTweensOf(light);
+    replaced->cancel();
+    replaced = Tween::tween(target, {{"scale.x", 2}}, 1, {.ease = flx::Ease::quintOut});
+    const std::array<double, 6> capture{1, 2, 3, 4, 5, 6};
+    Tween::tween(target, {{"x", 10}, {"y", 20}}, 0.02,
+                 {.owner = owner, .onComplete = [&completions, capture](Tween&) { completions += capture[5] > 0; }});
+    Tween::num(0, 1, 0.02, {.owner = owner}, [&sum, capture](double value) { sum += value * capture[0]; });
+    for (int frame = 0; frame < 3; ++frame) update(0.01);
+  };
+  for (int warm = 0; warm < 3; ++warm) beat();
+  const testsupport::AllocationCounter counter;
+  for (int round = 0; round < 50; ++round) beat();
+  EXPECT_EQ(counter.count(), 0);
+  EXPECT_EQ(completions, 53);
+  EXPECT_EQ(target->x, 10);
+  EXPECT_EQ(light->x, 5);
+  EXPECT_GT(sum, 0);
 }
 
 TEST(Ease, EveryCurveMatchesItsClosedForm) {
