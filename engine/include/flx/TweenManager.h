@@ -15,7 +15,7 @@ class Tween;
 
 class TweenManager {
  public:
-  TweenManager() = default;
+  TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
   ~TweenManager();
@@ -43,6 +43,10 @@ class TweenManager {
   void addTween(const std::shared_ptr<Tween>& tween);
   void remove(const Tween& tween);
   void compact();
+
+  // Room for the tweens a busy screen runs at once, kept through clear(),
+  // so starting one does not grow the lists in the middle of play.
+  static constexpr std::size_t kUsualTweens = 64;
 
   std::vector<std::shared_ptr<Tween>> tweens_;
   std::size_t removed_ = 0;

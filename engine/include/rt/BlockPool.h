@@ -2,9 +2,12 @@
 // Small blocks kept for reuse. A freed block goes on a free list of its size
 // class and is handed out again for the next block of that class, so objects
 // made and dropped over and over (tweens, callbacks) stop reaching the heap
-// once the pool has as many as were ever alive at once. Blocks are in steps
-// of 16 bytes up to kLargestBlock; larger ones come from the heap each time.
-// Safe to use from several threads.
+// once the pool has as many as were ever alive at once. A size class that
+// runs dry takes kRefillBlocks from the heap at once, so a program whose
+// count of live objects creeps up (a few more tweens in one beat than ever
+// before) reaches the heap once per several new objects, not for each.
+// Blocks are in steps of 16 bytes up to kLargestBlock; larger ones come from
+// the heap each time. Safe to use from several threads.
 //
 //   auto tween = rt::makePooled<VarTween>(target, goals, duration, options);
 #include <array>
@@ -19,6 +22,7 @@ class BlockPool {
  public:
   static constexpr std::size_t kStep = alignof(std::max_align_t);
   static constexpr std::size_t kLargestBlock = 1024;
+  static constexpr int kRefillBlocks = 32;
 
   BlockPool() = default;
   BlockPool(const BlockPool&) = delete;

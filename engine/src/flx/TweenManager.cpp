@@ -8,6 +8,12 @@
 
 namespace flx {
 
+TweenManager::TweenManager() {
+  tweens_.reserve(kUsualTweens);
+  finished_.reserve(kUsualTweens);
+  completing_.reserve(kUsualTweens);
+}
+
 TweenManager::~TweenManager() { clear(); }
 
 void TweenManager::addTween(const std::shared_ptr<Tween>& tween) {
@@ -60,6 +66,7 @@ void TweenManager::clear() {
   // an owner, which cancels its tweens here.
   std::vector<std::shared_ptr<Tween>> dropped = std::move(tweens_);
   tweens_.clear();
+  tweens_.reserve(dropped.capacity());
   removed_ = 0;
   for (auto& tween : dropped) {
     if (tween) tween->manager_ = nullptr;

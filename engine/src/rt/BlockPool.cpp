@@ -66,6 +66,10 @@ void* BlockPool::allocate(std::size_t size) {
       return block;
     }
   }
+  // Each block its own heap block, so the sanitizers still see each apart.
+  for (int spare = 1; spare < kRefillBlocks; ++spare) {
+    deallocate(::operator new(blockSize(sizeClass)), blockSize(sizeClass));
+  }
   return ::operator new(blockSize(sizeClass));
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/AllocationCounter.h"
+
 namespace {
 
 TEST(BlockPoolTest, AFreedBlockServesTheNextRequestOfItsSizeClassOnly) {
@@ -24,6 +26,24 @@ TEST(BlockPoolTest, AFreedBlockServesTheNextRequestOfItsSizeClassOnly) {
   pool.deallocate(block, 33);
   pool.deallocate(smaller, 17);
   pool.deallocate(larger, 49);
+}
+
+TEST(BlockPoolTest, ADrySizeClassTakesSeveralBlocksFromTheHeapAtOnce) {
+  if (!testsupport::AllocationCounter::available()) {
+    GTEST_SKIP() << "this build's sanitizer brings its own operator new";
+  }
+  rt::BlockPool pool;
+  constexpr int kRequests = 2 * rt::BlockPool::kRefillBlocks;
+  std::vector<void*> blocks;
+  blocks.reserve(kRequests);
+  int requestsReachingTheHeap = 0;
+  for (int i = 0; i < kRequests; ++i) {
+    const testsupport::AllocationCounter counter;
+    blocks.push_back(pool.allocate(100));
+    requestsReachingTheHeap += counter.count() > 0;
+  }
+  EXPECT_EQ(requestsReachingTheHeap, 2);
+  for (void* block : blocks) pool.deallocate(block, 100);
 }
 
 TEST(BlockPoolTest, BlocksOfEverySizeHoldWhatWasAskedWithoutOverlapping) {
