@@ -253,8 +253,10 @@ std::vector<Damaged> hostileCharts() {
        {"tempo a string", chartText(R"("bpm": "100")")},
        {"tempo absurdly high", chartText(R"("bpm": 1e300)")},
        {"tempo absurdly low", chartText(R"("bpm": 1e-300)")},
-       {"tempo absurdly high with a hold as long as it gets", chartText(R"("bpm": 1e300)", R"([{"lengthInSteps": 1e300,
-            "changeBPM": true, "bpm": 1e300, "sectionNotes": [[600, 0, 1e300], [700, 5, 599999.5]]}])")},
+       // Holds of seconds, not the longest: each holds a piece per millisecond, and the
+       // longest would be 600000 notes, minutes of set-up under the sanitizers.
+       {"tempo absurdly high with long holds", chartText(R"("bpm": 1e300)", R"([{"lengthInSteps": 1e300,
+            "changeBPM": true, "bpm": 1e300, "sectionNotes": [[600, 0, 3000], [700, 5, 2999.5]]}])")},
        {"steps past the Int range before a tempo change", chartText(R"("bpm": 1e12)", R"([{"lengthInSteps": 1e300,
             "sectionNotes": []}, {"changeBPM": true, "bpm": 100, "sectionNotes": [[600, 0, 0]]}])")},
        {"note times and holds absurd", chartText("", R"([{"lengthInSteps": 16, "mustHitSection": true, "sectionNotes":
