@@ -34,7 +34,7 @@ void VideoHandler::playDesktopMP4(const std::string& location, FinishCallback fi
   vlcBitmap->onComplete = [this] { finish(); };
   // A file that cannot be played ends the video at once.
   vlcBitmap->onError = [this] { finish(); };
-  vlcBitmap->setVolume(flx::G::sound().volume());
+  vlcBitmap->set_volume(flx::G::sound().volume());
   vlcBitmap->repeat = repeat ? -1 : 0;
   vlcBitmap->inWindow = inWindow;
   vlcBitmap->fullscreen = fullscreen;
@@ -81,7 +81,7 @@ void VideoHandler::resume() {
 
 void VideoHandler::update(double elapsed) {
   flx::Sprite::update(elapsed);
-  if (vlcBitmap) vlcBitmap->setVolume(muted ? 0 : flx::G::sound().volume());
+  if (vlcBitmap) vlcBitmap->set_volume(muted ? 0 : flx::G::sound().volume());
 
   if (waitingStart && vlcBitmap && vlcBitmap->initComplete) {
     makeGraphic(vlcBitmap->bitmapData.width(), vlcBitmap->bitmapData.height(), flx::Color(0x00000000), true);

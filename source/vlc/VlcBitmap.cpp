@@ -97,9 +97,23 @@ void VlcBitmap::onAddedToStage() {
   if (!native_->instance) TRACE("VLC ERROR - the video library could not start (are its plugins installed?)");
 }
 
-void VlcBitmap::setVolume(double newVolume) {
+void VlcBitmap::set_volume(double newVolume) {
   volume_ = newVolume;
+  setVolume(newVolume);
+}
+
+void VlcBitmap::setVolume(double newVolume) {
   if (initComplete) native_->setNativeVolume(static_cast<float>(newVolume * 100));
+}
+
+void VlcBitmap::set_width(double width) {
+  _width = width;
+  displayWidth = width;
+}
+
+void VlcBitmap::set_height(double height) {
+  _height = height;
+  displayHeight = height;
 }
 
 bool VlcBitmap::setPath(const std::string& location) {
@@ -244,61 +258,95 @@ bool VlcBitmap::call(const Callback& callback) {
   return !isDisposed;
 }
 
+bool VlcBitmap::handleFlag(int slot, void (VlcBitmap::*status)()) {
+  if (takeFlag(slot)) (this->*status)();
+  return !isDisposed;
+}
+
 void VlcBitmap::checkFlags() {
   if (isDisposed) return;
-  if (takeFlag(kPlaying)) {
-    playingReported_ = true;
-    // Each start is heard at the volume last set (play silenced it).
-    native_->setNativeVolume(native_->volume);
+  if (!handleFlag(kPlaying, &VlcBitmap::statusOnPlaying)) return;
+  // Playing may have come frames before the size it waits for.
+  startPlayback();
+  if (isDisposed) return;
+  if (!handleFlag(kPaused, &VlcBitmap::statusOnPaused) || !handleFlag(kStopped, &VlcBitmap::statusOnStopped) ||
+      !handleFlag(kEndReached, &VlcBitmap::statusOnEndReached)) {
+    return;
   }
-  // The library reports Playing before it has asked for a frame format, so
-  // playback counts as started once the format callback has given the size.
-  if (playingReported_ && !initComplete) {
-    bool sized;
-    {
-      std::lock_guard lock(native_->frameMutex);
-      sized = native_->frameWidth > 0;
-    }
-    if (sized) {
-      isPlaying = true;
-      initComplete = true;
-      videoInitComplete();
-      if (isDisposed) return;
-    }
-  }
-  if (takeFlag(kPaused)) {
-    isPlaying = false;
-    if (!call(onPause)) return;
-  }
-  if (takeFlag(kStopped)) {
-    isPlaying = false;
-    if (!call(onStop)) return;
-  }
-  if (takeFlag(kEndReached)) {
-    isPlaying = false;
-    // A file the library cannot read at all also just "ends".
-    if (!initComplete) TRACE("VLC ERROR - ", native_->location, " ended without showing a picture");
-    if (!call(onComplete)) return;
-  }
+  // A level, not an event: it keeps the last time reported.
   const int reportedTime = native_->flags[kTimeChanged].load();
   if (reportedTime != -1) {
-    time = reportedTime;
+    statusOnTimeChanged(reportedTime);
     if (!call(onProgress)) return;
   }
-  if (takeFlag(kError)) {
-    TRACE("VLC ERROR - File not found? (", native_->location, ")");
-    if (!call(onError)) return;
+  if (!handleFlag(kError, &VlcBitmap::statusOnError) || !handleFlag(kSeekable, &VlcBitmap::statusOnSeekableChanged) ||
+      !handleFlag(kOpening, &VlcBitmap::statusOnOpening) || !handleFlag(kBuffering, &VlcBitmap::statusOnBuffering)) {
+    return;
   }
-  if (takeFlag(kSeekable) && !call(onSeek)) return;
-  if (takeFlag(kOpening) && !call(onOpening)) return;
-  if (takeFlag(kBuffering) && !call(onBuffer)) return;
-  takeFlag(kForward);
-  takeFlag(kBackward);
+  handleFlag(kForward, &VlcBitmap::statusOnForward);
+  handleFlag(kBackward, &VlcBitmap::statusOnBackward);
+}
+
+void VlcBitmap::statusOnOpening() { call(onOpening); }
+
+void VlcBitmap::statusOnBuffering() { call(onBuffer); }
+
+void VlcBitmap::statusOnPlaying() {
+  if (isDisposed) return;
+  playingReported_ = true;
+  // Each start is heard at the volume last set (play silenced it).
+  native_->setNativeVolume(native_->volume);
+  startPlayback();
+}
+
+void VlcBitmap::startPlayback() {
+  if (isDisposed || !playingReported_ || initComplete) return;
+  // The library reports Playing before it has asked for a frame format. In
+  // window mode it asks for none: the library shows the video itself.
+  if (!inWindow) {
+    std::lock_guard lock(native_->frameMutex);
+    if (native_->frameWidth == 0) return;
+  }
+  isPlaying = true;
+  initComplete = true;
+  videoInitComplete();
+}
+
+void VlcBitmap::statusOnPaused() {
+  isPlaying = false;
+  call(onPause);
+}
+
+void VlcBitmap::statusOnStopped() {
+  isPlaying = false;
+  call(onStop);
+}
+
+void VlcBitmap::statusOnEndReached() {
+  isPlaying = false;
+  // A file the library cannot read at all also just "ends".
+  if (!initComplete) TRACE("VLC ERROR - ", native_->location, " ended without showing a picture");
+  call(onComplete);
+}
+
+void VlcBitmap::statusOnTimeChanged(int newTime) { time = newTime; }
+
+void VlcBitmap::statusOnSeekableChanged() { call(onSeek); }
+
+void VlcBitmap::statusOnError() {
+  TRACE("VLC ERROR - File not found? (", native_->location, ")");
+  call(onError);
 }
 
 void VlcBitmap::videoInitComplete() {
   Native& n = *native_;
-  {
+  if (inWindow) {
+    // No frames come here; the size is what the library knows of it now.
+    unsigned width = 0, height = 0;
+    api_.videoGetSize(n.player, width, height);
+    videoWidth = static_cast<int>(width);
+    videoHeight = static_cast<int>(height);
+  } else {
     std::lock_guard lock(n.frameMutex);
     videoWidth = static_cast<int>(n.frameWidth);
     videoHeight = static_cast<int>(n.frameHeight);
@@ -306,6 +354,8 @@ void VlcBitmap::videoInitComplete() {
   duration = static_cast<double>(api_.mediaGetDuration(n.media));
   length = static_cast<double>(api_.getLength(n.player));
   bitmapData = gfx::Bitmap(videoWidth, videoHeight, 0x00000000);
+  displayWidth = _width.value_or(videoWidth);
+  displayHeight = _height.value_or(videoHeight);
   n.setNativeVolume(static_cast<float>(volume_ * 100));
   call(onVideoReady);
 }

@@ -61,9 +61,25 @@ class VlcBitmap : public flx::DisplayObject {
   /// one from the one it has.
   std::uint64_t framesCopied = 0;
 
-  /// 0..1 as the caller sees it; once playing the library gets it × 100.
-  double volume() const { return volume_; }
+  /// The volume property, 0..1 as the caller sees it: set_volume stores it
+  /// and, once playing, gives the library volume × 100 (at most 255).
+  double get_volume() const { return volume_; }
+  void set_volume(double volume);
+  /// Gives the library volume × 100 once playing, leaving the stored
+  /// volume as it is.
   void setVolume(double volume);
+
+  /// The display size the owner asked for; absent until it asks.
+  std::optional<double> _width, _height;
+  /// The size the bitmap is shown at: what the owner asked for, else the
+  /// video's size once playback starts.
+  double displayWidth = 0, displayHeight = 0;
+  /// The size the owner asked for, 0 when it asked for none.
+  double get_width() const { return _width.value_or(0); }
+  double get_height() const { return _height.value_or(0); }
+  /// Asks for a display size; the bitmap is shown at it from now on.
+  void set_width(double width);
+  void set_height(double height);
 
   /// Opens `location` (a URI) and plays it; without one, resumes the
   /// player there is.
@@ -86,6 +102,23 @@ class VlcBitmap : public flx::DisplayObject {
   void onAddedToStage() override;
   /// The per-frame work: the events, then the frame copy.
   void enterFrame() override;
+
+  // What the main thread does with each of the library's events; the
+  // per-frame work calls them for the events that arrived.
+  void statusOnOpening();
+  void statusOnBuffering();
+  /// The start of playback, once: in frame mode as soon as the format
+  /// callback has given the size, which may be frames later.
+  void statusOnPlaying();
+  void statusOnPaused();
+  void statusOnStopped();
+  void statusOnEndReached();
+  void statusOnTimeChanged(int newTime);
+  void statusOnSeekableChanged();
+  void statusOnError();
+  void statusOnPositionChanged() {}
+  void statusOnForward() {}
+  void statusOnBackward() {}
 
   /// The instance arguments and media options the library is given.
   static const std::vector<std::string> instanceArguments;
@@ -137,9 +170,15 @@ class VlcBitmap : public flx::DisplayObject {
   void releasePlayback();
   /// Reads and clears the one-shot slot; true when it was set.
   bool takeFlag(int slot);
+  /// Runs `status` when the one-shot slot was set; false when the bitmap
+  /// was disposed by it.
+  bool handleFlag(int slot, void (VlcBitmap::*status)());
   /// Runs `callback` when set; false when the bitmap was disposed by it.
   bool call(const Callback& callback);
   void checkFlags();
+  /// Starts playback once the library has reported Playing and, in frame
+  /// mode, the format callback has given the size.
+  void startPlayback();
   void videoInitComplete();
   void render();
   /// A failure of the library: reported by the next checkFlags.

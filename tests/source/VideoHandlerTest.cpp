@@ -64,16 +64,38 @@ TEST_F(VideoHandlerTest, LocalNamesBecomePercentEncodedFileUrisAndUrisStayAsThey
 TEST_F(VideoHandlerTest, TheVideoFollowsTheMasterVolumeUnlessMuted) {
   playVideo(api);
   h.step();
-  EXPECT_DOUBLE_EQ(video->vlcBitmap->volume(), flx::G::sound().volume());
+  EXPECT_DOUBLE_EQ(video->vlcBitmap->get_volume(), flx::G::sound().volume());
   flx::G::sound().setVolume(0.4);
   h.step();
-  EXPECT_DOUBLE_EQ(video->vlcBitmap->volume(), 0.4);
+  EXPECT_DOUBLE_EQ(video->vlcBitmap->get_volume(), 0.4);
   video->muted = true;
   h.step();
-  EXPECT_DOUBLE_EQ(video->vlcBitmap->volume(), 0);
+  EXPECT_DOUBLE_EQ(video->vlcBitmap->get_volume(), 0);
   flx::G::sound().setVolume(0.9);
   h.step();
-  EXPECT_DOUBLE_EQ(video->vlcBitmap->volume(), 0);
+  EXPECT_DOUBLE_EQ(video->vlcBitmap->get_volume(), 0);
+}
+
+TEST_F(VideoHandlerTest, AVideoInItsOwnWindowStartsFollowsTheMasterVolumeAndFinishesOnce) {
+  api.setGate(false);
+  video = std::make_shared<VideoHandler>(0, 0, api);
+  flx::G::state()->add(video);
+  video->playDesktopMP4("assets/videos/clip.mp4", [this] { ++finished; }, false, false, true, false);
+  api.waitUntilIdle();
+  flx::G::sound().setVolume(0.4);
+  h.step(2);
+  EXPECT_TRUE(h.hasTrace("video loaded!"));
+  EXPECT_FALSE(video->waitingStart);
+  EXPECT_EQ(video->vlcBitmap->getVolume(), 40);
+  flx::G::sound().setVolume(0.7);
+  h.step();
+  EXPECT_EQ(video->vlcBitmap->getVolume(), 70);
+
+  api.setGate(true);
+  api.waitUntilIdle();
+  h.step(3);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(api.liveObjects(), 0);
 }
 
 TEST_F(VideoHandlerTest, ShowsTheVideosFramesAtItsSizeAndFinishesOnceAtTheEnd) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,8 @@ TEST_F(VlcBitmapTest, PlaybackStartsOnceTheFormatGaveTheDecodedSizeThoughPlaying
 }
 
 TEST_F(VlcBitmapTest, VolumeReachesTheLibraryInTwoStepsAndIsCappedAt255) {
-  bitmap->setVolume(0.5);
-  EXPECT_DOUBLE_EQ(bitmap->volume(), 0.5);
+  bitmap->set_volume(0.5);
+  EXPECT_DOUBLE_EQ(bitmap->get_volume(), 0.5);
   flx::G::displayList().addChildBelowMouse(bitmap);
   EXPECT_TRUE(callsStartingWith("audioSetVolume").empty()) << "nothing before playback";
   start();
@@ -127,10 +128,152 @@ TEST_F(VlcBitmapTest, VolumeReachesTheLibraryInTwoStepsAndIsCappedAt255) {
   h.step();
   const std::vector<std::string> volumes = {"audioSetVolume 0", "audioSetVolume 1", "audioSetVolume 50"};
   EXPECT_EQ(callsStartingWith("audioSetVolume"), volumes);
-  bitmap->setVolume(3.0);
+  bitmap->set_volume(3.0);
   EXPECT_EQ(callsStartingWith("audioSetVolume").back(), "audioSetVolume 255");
   // The library's event thread holds its event lock while it calls back:
   // the bridge calls nothing of the library from there.
+  EXPECT_TRUE(api.callsFromEventCallbacks().empty());
+}
+
+TEST_F(VlcBitmapTest, SetVolumeReachesTheLibraryOnceStartedWithoutStoringTheVolume) {
+  flx::G::displayList().addChildBelowMouse(bitmap);
+  bitmap->setVolume(0.3);
+  start();
+  h.step();
+  EXPECT_DOUBLE_EQ(bitmap->get_volume(), 1.0);
+  EXPECT_EQ(callsStartingWith("audioSetVolume").back(), "audioSetVolume 100") << "playback starts at the stored volume";
+  bitmap->setVolume(0.3);
+  EXPECT_EQ(callsStartingWith("audioSetVolume").back(), "audioSetVolume 30");
+  EXPECT_EQ(bitmap->getVolume(), 30);
+  EXPECT_DOUBLE_EQ(bitmap->get_volume(), 1.0);
+}
+
+TEST_F(VlcBitmapTest, TheBitmapIsShownAtTheRequestedSizeElseAtTheVideos) {
+  struct Case {
+    std::optional<double> width, height;
+    double shownWidth, shownHeight;
+  };
+  const Case cases[] = {{std::nullopt, std::nullopt, 64, 48},
+                        {320, std::nullopt, 320, 48},
+                        {std::nullopt, 90, 64, 90},
+                        {1280, 720, 1280, 720}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width.value_or(-1) << " x " << c.height.value_or(-1));
+    bitmap->dispose();
+    bitmap = std::make_shared<vlc::VlcBitmap>(api);
+    if (c.width) bitmap->set_width(*c.width);
+    if (c.height) bitmap->set_height(*c.height);
+    // Passed on to the bitmap at once.
+    EXPECT_EQ(bitmap->displayWidth, c.width.value_or(0));
+    EXPECT_EQ(bitmap->displayHeight, c.height.value_or(0));
+    start();
+    h.step();
+    ASSERT_TRUE(bitmap->initComplete);
+    EXPECT_EQ(bitmap->displayWidth, c.shownWidth);
+    EXPECT_EQ(bitmap->displayHeight, c.shownHeight);
+    // The size asked for, 0 when none was; the frames keep the video's.
+    EXPECT_EQ(bitmap->get_width(), c.width.value_or(0));
+    EXPECT_EQ(bitmap->get_height(), c.height.value_or(0));
+    EXPECT_EQ(bitmap->bitmapData.width(), 64);
+    EXPECT_EQ(bitmap->bitmapData.height(), 48);
+  }
+  bitmap->set_width(100);
+  EXPECT_EQ(bitmap->get_width(), 100);
+  EXPECT_EQ(bitmap->displayWidth, 100);
+}
+
+TEST_F(VlcBitmapTest, EachStatusOperationDoesWhatItsEventDoesOnTheMainThread) {
+  std::vector<std::string> called;
+  const auto record = [&](vlc::VlcBitmap::Callback& callback, std::string name) {
+    callback = [&called, name] { called.push_back(name); };
+  };
+  record(bitmap->onVideoReady, "ready");
+  record(bitmap->onPlay, "play");
+  record(bitmap->onStop, "stop");
+  record(bitmap->onPause, "pause");
+  record(bitmap->onResume, "resume");
+  record(bitmap->onSeek, "seek");
+  record(bitmap->onBuffer, "buffer");
+  record(bitmap->onProgress, "progress");
+  record(bitmap->onOpening, "opening");
+  record(bitmap->onComplete, "complete");
+  record(bitmap->onError, "error");
+  // The format gave the size; no frame of the game has seen the events.
+  start();
+  called.clear();
+  bitmap->statusOnPlaying();
+  EXPECT_TRUE(bitmap->initComplete);
+  EXPECT_TRUE(bitmap->isPlaying);
+  EXPECT_EQ(called, std::vector<std::string>{"ready"});
+
+  using Status = void (*)(vlc::VlcBitmap&);
+  struct Case {
+    const char* name;
+    Status run;
+    std::vector<std::string> calls;
+    bool playingAfter;
+    int timeAfter;
+  };
+  const Case cases[] = {
+      {"opening", [](vlc::VlcBitmap& b) { b.statusOnOpening(); }, {"opening"}, true, 0},
+      {"buffering", [](vlc::VlcBitmap& b) { b.statusOnBuffering(); }, {"buffer"}, true, 0},
+      {"playing again", [](vlc::VlcBitmap& b) { b.statusOnPlaying(); }, {}, true, 0},
+      {"paused", [](vlc::VlcBitmap& b) { b.statusOnPaused(); }, {"pause"}, false, 0},
+      {"stopped", [](vlc::VlcBitmap& b) { b.statusOnStopped(); }, {"stop"}, false, 0},
+      {"end reached", [](vlc::VlcBitmap& b) { b.statusOnEndReached(); }, {"complete"}, false, 0},
+      {"time changed", [](vlc::VlcBitmap& b) { b.statusOnTimeChanged(1234); }, {}, true, 1234},
+      {"seekable changed", [](vlc::VlcBitmap& b) { b.statusOnSeekableChanged(); }, {"seek"}, true, 0},
+      {"error", [](vlc::VlcBitmap& b) { b.statusOnError(); }, {"error"}, true, 0},
+      {"position changed", [](vlc::VlcBitmap& b) { b.statusOnPositionChanged(); }, {}, true, 0},
+      {"forward", [](vlc::VlcBitmap& b) { b.statusOnForward(); }, {}, true, 0},
+      {"backward", [](vlc::VlcBitmap& b) { b.statusOnBackward(); }, {}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    called.clear();
+    h.clearTraces();
+    bitmap->isPlaying = true;
+    bitmap->time = 0;
+    c.run(*bitmap);
+    EXPECT_EQ(called, c.calls);
+    EXPECT_EQ(bitmap->isPlaying, c.playingAfter);
+    EXPECT_EQ(bitmap->time, c.timeAfter);
+    EXPECT_EQ(h.hasTrace("VLC ERROR - File not found?"), c.calls == std::vector<std::string>{"error"});
+  }
+  // The frame then handles the Playing the library sent (twice) without a
+  // second start; the time level reports progress every frame.
+  called.clear();
+  h.step();
+  EXPECT_EQ(called, std::vector<std::string>{"progress"});
+}
+
+TEST_F(VlcBitmapTest, InWindowModePlaybackStartsOnPlayingAndTakesVolumeChanges) {
+  bitmap->inWindow = true;
+  bitmap->fullscreen = true;
+  bitmap->set_volume(0.5);
+  start();
+  EXPECT_TRUE(callsStartingWith("videoSet").empty()) << "the library shows the video itself";
+  EXPECT_TRUE(callsStartingWith("format").empty());
+  EXPECT_EQ(callsStartingWith("setFullscreen"), std::vector<std::string>{"setFullscreen 1"});
+  EXPECT_TRUE(callsStartingWith("audioSetVolume").empty()) << "not silenced at the start";
+  h.step();
+  EXPECT_TRUE(bitmap->initComplete);
+  EXPECT_TRUE(bitmap->isPlaying);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(bitmap->videoWidth, 64);
+  EXPECT_EQ(bitmap->videoHeight, 48);
+  EXPECT_EQ(bitmap->displayWidth, 64);
+  EXPECT_EQ(callsStartingWith("audioSetVolume"),
+            (std::vector<std::string>{"audioSetVolume 1", "audioSetVolume 50"}));
+  bitmap->set_volume(0.8);
+  EXPECT_EQ(bitmap->getVolume(), 80);
+
+  api.setGate(true);
+  api.waitUntilIdle();
+  h.step(3);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(bitmap->framesCopied, 0u);
   EXPECT_TRUE(api.callsFromEventCallbacks().empty());
 }
 
@@ -266,7 +409,7 @@ TEST_F(VlcBitmapTest, WithoutALibraryEveryCallIsSkippedAndTheErrorIsReported) {
   bitmap = std::make_shared<vlc::VlcBitmap>(missing);
   bitmap->onError = [this] { ++errors; };
   flx::G::displayList().addChildBelowMouse(bitmap);
-  bitmap->setVolume(0.3);
+  bitmap->set_volume(0.3);
   bitmap->play(kLocation);
   bitmap->pause();
   bitmap->resume();
