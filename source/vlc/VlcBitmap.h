@@ -3,7 +3,9 @@
 // in a bitmap. The library decodes on its own threads into two frame
 // buffers and reports its playback events as integer flags; once per drawn
 // frame, on the display list, the bitmap turns the flags into callbacks and
-// copies the newest frame (at most every 29 ms).
+// copies the newest frame (at most every 29 ms). In window mode the library
+// shows the video in a window of its own and delivers no frames; the bitmap
+// still turns its events into callbacks and sets its volume.
 //
 // The bitmap must be on the display list (G::displayList()) before play:
 // its library instance is made when it gets there. dispose stops playback
