@@ -1,6 +1,6 @@
 // The generated audio decodes as 44.1 kHz stereo Ogg Vorbis, has the tempo
-// and length the game's clocks assume, and the songs' voices sing the
-// charts' notes.
+// and length the game's clocks assume, the songs' voices sing the charts'
+// notes, and a song's two tracks played together do not clip.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "ExpectedSongs.h"
 #include "TreeFiles.h"
 #include "audio/Loudness.h"
+#include "audio/Mastering.h"
 #include "audio/VorbisReader.h"
 
 using assetgen::audio::decodeVorbis;
@@ -67,6 +68,18 @@ TEST(SongAudio, TracksAreEquallyLongAtTheSongsTempoWithBeatZeroAtTheStart) {
     EXPECT_GT(beatContrast(inst, song.bpm), 1.5);
     // The first beat sounds at the first sample, with no lead-in silence.
     EXPECT_GT(assetgen::audio::rms(inst, 0.0, 0.05), 0.05);
+  }
+}
+
+TEST(SongAudio, BandAndSingersTogetherPeakAtMinusOneDecibelAtMost) {
+  // The game adds the two tracks; decoded, as the game hears them, their
+  // sum stays clear of full scale even where the encoder overshoots.
+  const double minusOneDecibel = std::pow(10.0, -1.0 / 20.0);
+  for (const auto& song : expectedSongs()) {
+    SCOPED_TRACE(song.name);
+    const auto inst = decoded("assets/music/" + song.name + "_Inst.ogg");
+    const auto voices = decoded("assets/music/" + song.name + "_Voices.ogg");
+    EXPECT_LE(assetgen::audio::peakOfSum(inst, voices), minusOneDecibel);
   }
 }
 

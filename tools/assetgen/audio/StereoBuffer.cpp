@@ -65,4 +65,10 @@ void StereoBuffer::master(float peak) {
   }
 }
 
+void StereoBuffer::scale(float gain) {
+  for (auto* channel : {&left_, &right_}) {
+    for (float& sample : *channel) sample *= gain;
+  }
+}
+
 }  // namespace assetgen::audio

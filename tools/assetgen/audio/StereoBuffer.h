@@ -33,6 +33,8 @@ class StereoBuffer {
   /// Scales to the given peak and rounds every sample through a gentle
   /// limiter, so loud passages never clip.
   void master(float peak);
+  /// Multiplies every sample by `gain`.
+  void scale(float gain);
 
  private:
   std::vector<float> left_;

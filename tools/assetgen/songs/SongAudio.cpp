@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "audio/Mastering.h"
 #include "audio/Random.h"
 #include "audio/Voice.h"
 #include "music/Arranger.h"
@@ -20,8 +21,6 @@ audio::Singer singerFor(Singer singer) {
   if (singer == Singer::Player) return {audio::Wave::Pulse25, 1.3, 0.12, 0.02};
   return {audio::Wave::Saw, 1.12, 0.3, 0.04};
 }
-
-}  // namespace
 
 audio::StereoBuffer renderInstrumental(const SongInfo& song, const SongScore& score) {
   music::Tune piece;
@@ -70,6 +69,14 @@ audio::StereoBuffer renderVoices(const SongInfo& song, const SongScore& score) {
   // A little under the band's peak: the singers lead without drowning it.
   out.master(0.7f);
   return out;
+}
+
+}  // namespace
+
+SongTracks renderTracks(const SongInfo& song, const SongScore& score) {
+  SongTracks tracks{renderInstrumental(song, score), renderVoices(song, score)};
+  audio::masterTogether(tracks.instrumental, tracks.voices, kTracksPeak);
+  return tracks;
 }
 
 }  // namespace assetgen::songs
