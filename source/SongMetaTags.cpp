@@ -60,9 +60,12 @@ SongMetaTags::SongMetaTags(double x, double y, const std::string& song) : flx::S
   const std::string credit = meta.size() > 1 ? meta[1] : "";
   const double base = config::Config::downscroll ? 945 : 0;
 
-  // The strip is centred, so past the screen's width it shows the same.
-  const int stripWidth =
-      std::min(static_cast<int>(static_cast<double>(title.size()) * fontSize * 1.2), flx::G::width());
+  // Each character is given 0.6 of its line's text size (the title's is
+  // twice the credit's), and the strip is as wide as the wider line. It is
+  // centred, so past the screen's width it shows the same.
+  const double lineWidth = std::max(static_cast<double>(title.size()) * fontSize * 1.2,
+                                    static_cast<double>(credit.size()) * fontSize * 0.6);
+  const int stripWidth = std::min(static_cast<int>(lineWidth), flx::G::width());
   if (stripWidth > 0) {
     auto strip = std::make_shared<flx::Sprite>((flx::G::width() - stripWidth) / 2.0, base - 305);
     strip->makeGraphic(stripWidth, 95, flx::Color::BLACK);

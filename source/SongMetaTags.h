@@ -1,9 +1,10 @@
 #pragma once
 // The card that announces a song at the start of play: a translucent black
 // strip with the title in large outlined letters and a credit line under
-// it, read from the song's "meta.txt". Built hidden above the top edge of
-// the screen (below the bottom with down-scroll); `start` slides it in,
-// holds it two seconds, slides it out and destroys it.
+// it, read from the song's "meta.txt"; the strip spans the wider of the two
+// lines. Built hidden above the top edge of the screen (below the bottom
+// with down-scroll); `start` slides it in, holds it two seconds, slides it
+// out and destroys it.
 #include <string>
 #include <vector>
 

@@ -2,16 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GameStatics.h"
 #include "GameTest.h"
 #include "TempAssets.h"
 #include "config/Config.h"
+#include "flx/Camera.h"
+#include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/State.h"
 #include "flx/Text.h"
+#include "gfx/Bitmap.h"
+#include "testkit/Harness.h"
 
 namespace {
 
@@ -32,7 +40,7 @@ class SongMetaTagsTest : public GameTest {
   }
 };
 
-TEST_F(SongMetaTagsTest, TheFileSplitsAtLineFeedsIntoTitleAndCreditAndTheStripFollowsTheTitle) {
+TEST_F(SongMetaTagsTest, TheFileSplitsAtLineFeedsIntoTitleAndCreditAndTheStripSpansTheWiderLine) {
   struct Case {
     const char* name;
     std::string content;
@@ -44,9 +52,11 @@ TEST_F(SongMetaTagsTest, TheFileSplitsAtLineFeedsIntoTitleAndCreditAndTheStripFo
   const Case cases[] = {
       {"two lines", "0123456789\nby someone\n", {"0123456789", "by someone", ""}, "0123456789", "by someone", 288, ""},
       {"carriage returns stay", "Popped\r\nby me\r\n", {"Popped\r", "by me\r", ""}, "Popped\r", "by me\r", 201, ""},
+      {"credit wider than the title", "Vub\nMusic and chart: someone", {"Vub", "Music and chart: someone"}, "Vub",
+       "Music and chart: someone", 345, ""},
       {"one line", "Solo", {"Solo"}, "Solo", "", 115, ""},
       {"empty", "", {""}, "", "", 0, ""},
-      {"empty title", "\nonly credit", {"", "only credit"}, "", "only credit", 0, ""},
+      {"empty title", "\nonly credit", {"", "only credit"}, "", "only credit", 158, ""},
       {"NUL bytes", "Ti\0tle\nC\0\0"s, {"Title", "C"}, "Title", "C", 144, "NUL bytes left out"},
       {"very long title", std::string(100000, 'x') + "\nok", {std::string(256, 'x'), "ok"}, std::string(256, 'x'),
        "ok", 1280, "line 1 is longer than 256 characters; cut"},
@@ -119,6 +129,58 @@ TEST_F(SongMetaTagsTest, TheCardSlidesInHoldsTwoSecondsSlidesOutAndIsGoneAfterFo
     h.step();
     EXPECT_TRUE(shown->destroyed()) << "starting a destroyed card does nothing";
   }
+}
+
+// Every song's card as the generated tree has it, drawn while it holds on
+// screen: nothing of either line lies outside the strip, and both lines are
+// drawn on it. With QUORVEL_TITLE_CARDS set to a folder, each card is also
+// written there as a PNG, to look at.
+TEST(SongTitleCards, EverySongsStripCoversItsTitleAndItsCredit) {
+  constexpr std::uint32_t kBackground = 0xFFFF00FF;
+  testkit::Harness h(nullptr, testkit::Harness::Rendering::SOFTWARE);
+  initStatics(h.engine().random());
+  h.step();
+  flx::G::camera()->bgColor = kBackground;
+  const char* cardFolder = std::getenv("QUORVEL_TITLE_CARDS");
+
+  int cards = 0;
+  for (const auto& folder : std::filesystem::directory_iterator("assets/data")) {
+    if (!std::filesystem::exists(folder.path() / "meta.txt")) continue;
+    const std::string song = folder.path().filename().string();
+    SCOPED_TRACE(song);
+    ++cards;
+    auto card = std::make_shared<SongMetaTags>(0, 144, song);
+    h.engine().state()->add(card);
+    card->start();
+    h.stepFor(2);
+    const gfx::Bitmap shot = h.renderFrame();
+    if (cardFolder) {
+      EXPECT_TRUE(shot.savePng(std::string(cardFolder) + "/" + song + ".png"));
+    }
+
+    ASSERT_EQ(card->length(), 3) << "no strip";
+    const flx::Sprite& strip = *card->members()[0];
+    const int left = static_cast<int>(strip.x), top = static_cast<int>(strip.y);
+    const int right = left + static_cast<int>(strip.width), bottom = top + static_cast<int>(strip.height);
+    const int creditTop = top + 52;  // where the credit line's text field starts
+    int outside = 0, titleInk = 0, creditInk = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const std::uint32_t pixel = shot.getPixel32(x, y);
+        const bool onStrip = x >= left && x < right && y >= top && y < bottom;
+        if (!onStrip) {
+          outside += pixel != kBackground ? 1 : 0;
+        } else if ((pixel & 0xC0C0C0) == 0xC0C0C0) {  // the lines' white letters
+          ++(y < creditTop ? titleInk : creditInk);
+        }
+      }
+    }
+    EXPECT_EQ(outside, 0) << "pixels of the lines outside the strip";
+    EXPECT_GT(titleInk, 0);
+    EXPECT_GT(creditInk, 0);
+    h.engine().state()->remove(card, true);
+  }
+  EXPECT_GT(cards, 0) << "no meta.txt in the tree";
 }
 
 }  // namespace

@@ -66,7 +66,11 @@ TEST(TextFiles, MetaIsATitleAndACreditWithPlainLineEnds) {
     const auto parts = lines(text);
     ASSERT_GE(parts.size(), 2u);
     EXPECT_FALSE(parts[0].empty());
+    // Both lines fit the screen's width: 28.8 px a title character, 14.4 px a credit one.
     EXPECT_LE(parts[0].size(), 44u);
+    EXPECT_LE(parts[1].size(), 88u);
+    // The credit names someone who made the song, not the tool that wrote the file.
+    EXPECT_EQ(parts[1].find("assetgen"), std::string::npos) << parts[1];
     for (const auto& line : parts) {
       EXPECT_TRUE(line.empty() || line.back() != ' ') << "trailing space in \"" << line << "\"";
     }

@@ -97,9 +97,18 @@ const std::map<std::string, std::string>& scripts() {
   return all;
 }
 
+// Each stage has its house composer, who also charts the songs played
+// there; the tutorial, which has no stage, is the mansion's.
+std::string composerOf(const SongInfo& song) {
+  if (song.stage == "mansionevil") return "Corvin Syrupwick";
+  if (song.stage == "store") return "Ember Aislewright";
+  if (song.stage == "arcade") return "Pixie Tokenvale";
+  return "Tansy Bottlecap";
+}
+
 }  // namespace
 
-std::string metaText(const SongInfo& song) { return song.name + "\nMusic and chart: assetgen\n"; }
+std::string metaText(const SongInfo& song) { return song.name + "\nMusic and chart: " + composerOf(song) + "\n"; }
 
 std::optional<std::string> dialogueText(const SongInfo& song) {
   const auto found = scripts().find(song.folder);

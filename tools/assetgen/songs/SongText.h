@@ -8,7 +8,8 @@
 
 namespace assetgen::songs {
 
-/// "Title\nCredit\n", LF only: the card measures line 1 character by character.
+/// "Title\nMusic and chart: Composer\n", LF only: the card's strip is as
+/// wide as the wider line, counted character by character.
 std::string metaText(const SongInfo& song);
 
 /// The song's dialogue script, or nothing for a song that has none.
