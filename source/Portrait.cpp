@@ -98,6 +98,15 @@ void Portrait::addAnim(const std::string& name, std::string_view prefix) {
   animation.addByPrefix(name, prefix, 0, false);
 }
 
+void Portrait::addAnim2(const std::string& name, std::string_view prefix, const std::vector<int>& indices) {
+  animation.addByIndices(name, prefix, indices, "", 0, false);
+}
+
+void Portrait::updateSize() {
+  setGraphicSize(rt::stdInt(originalWidth * resize));
+  updateHitbox();
+}
+
 void Portrait::playFrame(const std::optional<std::string>& expression) {
   visible = true;
   animation.play(expression.value_or("default"));

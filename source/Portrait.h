@@ -46,6 +46,12 @@ class Portrait : public flx::Sprite {
   void defineCharacter(std::string key);
   /// Registers a still expression from a frame-name prefix.
   void addAnim(const std::string& name, std::string_view prefix);
+  /// Registers a still expression from the frames prefix + index (no
+  /// postfix), shown in the order of `indices`.
+  void addAnim2(const std::string& name, std::string_view prefix, const std::vector<int>& indices);
+  /// Scales to int(originalWidth × resize) wide, keeping proportions, and
+  /// fits the hitbox to it.
+  void updateSize();
 
   /// Shows the portrait at home with that expression (absent: "default").
   /// An expression the speaker lacks keeps the frame shown now.

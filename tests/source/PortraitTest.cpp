@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "flx/Animation.h"
 #include "flx/Ease.h"
 #include "rt/Num.h"
 #include "source/GameTest.h"
@@ -16,6 +18,13 @@ class PortraitTest : public GameTest {
  protected:
   std::shared_ptr<Portrait> make(double x, double y, const std::string& key) {
     return std::make_shared<Portrait>(x, y, key);
+  }
+  /// A sheet for the speaker `key` holding these SubTexture lines, on a 4×2 image.
+  static TempAssets sheetOf(const std::string& key, const std::string& subTextures) {
+    const std::string stem = "assets/images/portraits/" + key;
+    return TempAssets({{stem + ".png", "IMAGE", ""},
+                       {stem + ".xml", "TEXT",
+                        "<TextureAtlas imagePath=\"" + key + ".png\">" + subTextures + "</TextureAtlas>"}});
   }
   /// The bottom edge of what shows now.
   static double bottom(const Portrait& portrait) { return portrait.y + portrait.height; }
@@ -55,12 +64,9 @@ TEST_F(PortraitTest, EachSpeakerIsScaledByItsFactorAndStandsHiddenOnItsHomeLine)
 
 TEST_F(PortraitTest, ExpressionsOfOneSpeakerShareTheBottomLineWhateverTheirFrameHeight) {
   // Two frames of different heights, the first the taller.
-  TempAssets sheet({{"assets/images/portraits/gf.png", "IMAGE", ""},
-                    {"assets/images/portraits/gf.xml", "TEXT",
-                     R"(<TextureAtlas imagePath="gf.png">
-                          <SubTexture name="gfneutral.png0000" x="0" y="0" width="4" height="2"/>
-                          <SubTexture name="gfshockKIWAMI.png0000" x="0" y="0" width="4" height="1"/>
-                        </TextureAtlas>)"}});
+  const TempAssets sheet = sheetOf("gf", R"(
+      <SubTexture name="gfneutral.png0000" x="0" y="0" width="4" height="2"/>
+      <SubTexture name="gfshockKIWAMI.png0000" x="0" y="0" width="4" height="1"/>)");
   auto gf = make(-20, 130, "gf");
   const double home = gf->refy;
   EXPECT_DOUBLE_EQ(home, 130 + gf->height);
@@ -99,6 +105,41 @@ TEST_F(PortraitTest, ShowingWithoutAnExpressionShowsDefaultOrKeepsTheLastOne) {
   // An empty name names nothing either.
   emmy2->playFrame(std::string());
   EXPECT_EQ(emmy2->animation.name(), "dark2");
+}
+
+TEST_F(PortraitTest, AddAnim2MakesAStillOfTheIndexedFramesInTheOrderGiven) {
+  const TempAssets sheet = sheetOf("bf", R"(
+      <SubTexture name="default0000" x="0" y="0" width="4" height="2"/>
+      <SubTexture name="wave0000" x="0" y="0" width="3" height="2"/>
+      <SubTexture name="wave0001" x="0" y="0" width="2" height="2"/>
+      <SubTexture name="wave0002" x="0" y="0" width="1" height="2"/>
+      <SubTexture name="wave0002end" x="0" y="0" width="1" height="1"/>)");
+  auto bf = make(50, 126, "bf");
+  // Index 7 has no frame; "wave0002end" has a postfix and is not index 2.
+  bf->addAnim2("wave", "wave", {2, 7, 0});
+  const flx::Animation* wave = bf->animation.getByName("wave");
+  ASSERT_NE(wave, nullptr);
+  EXPECT_EQ(wave->frames, (std::vector<int>{3, 1}));
+  EXPECT_DOUBLE_EQ(wave->frameRate(), 0);
+  EXPECT_FALSE(wave->looped);
+  bf->playFrame(std::string("wave"));
+  h.stepFor(1);
+  EXPECT_EQ(bf->animation.frameName(), "wave0002");
+
+  bf->addAnim2("none", "wave", {5});
+  EXPECT_FALSE(bf->animation.exists("none"));
+}
+
+TEST_F(PortraitTest, UpdateSizeScalesTheFirstFramesWidthByTheSizeFactor) {
+  auto gfmdm = make(70, 173, "gfmdm");
+  const double aspect = double(gfmdm->frameHeight()) / gfmdm->frameWidth();
+  gfmdm->setGraphicSize(100);
+  gfmdm->updateHitbox();
+  gfmdm->resize = 0.5;
+  gfmdm->updateSize();
+  EXPECT_DOUBLE_EQ(gfmdm->width, rt::stdInt(gfmdm->originalWidth * 0.5));
+  EXPECT_NEAR(gfmdm->height, gfmdm->width * aspect, 1);
+  EXPECT_DOUBLE_EQ(gfmdm->scale.x, gfmdm->scale.y);
 }
 
 TEST_F(PortraitTest, MotionsStartWhereTheTableSaysAndEndWhereTheyShould) {
