@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Character.h"
@@ -11,7 +14,10 @@
 #include "PlayState.h"
 #include "Song.h"
 #include "config/Config.h"
+#include "flx/Animation.h"
 #include "flx/G.h"
+#include "gfx/FrameCollection.h"
+#include "rt/Num.h"
 #include "rt/Value.h"
 #include "source/PlaySongTest.h"
 #include "support/PlayChart.h"
@@ -221,6 +227,47 @@ TEST_F(PlayStateEventsTest, CannedRunsItsSecondCountdownZoomsAndTheThrow) {
   EXPECT_EQ(state->camFocus, "dad");
   h.stepFor(4 * Conductor::crochet / 1000 + 0.1);
   EXPECT_TRUE(state->autoZoom);
+}
+
+TEST_F(PlayStateEventsTest, AfterTheCatchTheDancesAreTheFramesOfTheThrowsOwnPrefix) {
+  // Both dancers of the stage's sheet; only the one without "-soda" dances
+  // show the new dances, the other keeps dancing its "-soda" ones.
+  struct Case {
+    const char* dancer;
+    std::string suffix;  // of the dances a beat plays after the catch
+  };
+  const Case cases[] = {{"gf-evilpop", ""}, {"gf-mdm", "-soda"}};
+  const std::string prefix = "GF Dancing Beat0";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dancer);
+    rt::Value song = chart({}, "Canned");
+    song.set("gf", std::string(c.dancer));
+    play(song);
+    beat(152);
+    h.stepFor(1);
+    ASSERT_TRUE(state->gf->canAutoAnim) << "the catch has not finished";
+    const auto& frames = *state->gf->frames();
+    for (const auto& [name, first, count] : {std::tuple{"danceLeft", 30, 16}, std::tuple{"danceRight", 15, 15}}) {
+      const flx::Animation* dance = state->gf->animation.getByName(name);
+      ASSERT_NE(dance, nullptr) << name;
+      ASSERT_EQ(dance->numFrames(), count) << name;
+      for (int i = 0; i < count; ++i) {
+        const std::string& frame = frames[std::size_t(dance->frames[std::size_t(i)])].name;
+        const int index = i == 0 ? first : first == 30 ? i - 1 : first + i;
+        EXPECT_EQ(frame.rfind(prefix, 0), 0u) << name << " shows " << frame;
+        EXPECT_EQ(rt::parseInt(frame.substr(prefix.size())), std::optional(index)) << name << " shows " << frame;
+      }
+    }
+    std::set<std::string> danced;
+    for (int b = 0; b < 2; ++b) {
+      state->gf->dance();
+      danced.insert(state->gf->animation.name());
+      if (c.suffix.empty()) {
+        EXPECT_EQ(state->gf->animation.frameName().rfind(prefix, 0), 0u);
+      }
+    }
+    EXPECT_EQ(danced, (std::set<std::string>{"danceLeft" + c.suffix, "danceRight" + c.suffix}));
+  }
 }
 
 TEST_F(PlayStateEventsTest, VervainsLaughHoldsTheFiguresAndHopsalotCheersOnTheTotalCount) {

@@ -107,6 +107,8 @@ TEST(AtlasCatalogue, FrameCountsThatGameRulesNeed) {
                           {"soda/GF_Crate", "GF Dancing Beat SODA", ""},
                           {"GF_MDM", "GF Dancing Beat Box", ""},
                           {"GF_MDM", "GF Dancing Beat SODA", ""},
+                          // the throw event's prefix "GF Dancing Beat0" reads the index from "000" on
+                          {"GF_MDM", "GF Dancing Beat", ""},
                           {"store/flameBrainGf", "GF Dancing Beat SODA", "catch"},
                           {"gfDanceTitle", "gfDance", ""}};
   for (const auto& d : dances) {

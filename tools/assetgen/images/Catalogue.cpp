@@ -157,6 +157,8 @@ std::vector<CharacterSheet> makeCharacterSheets() {
     s.groups.push_back(dance("GF Dancing Beat SODA", "soda"));
     s.groups.push_back(group("GF Cheer Box", Move::cheer, Lane::none, 10, 0, -4));
     s.groups.push_back(group("GF Catching SODA", Move::catchCan, Lane::none, 14, 0, -7));
+    // The dance the throw event gives her once she has caught the can.
+    s.groups.push_back(dance("GF Dancing Beat0", "soda"));
     all.push_back(std::move(s));
   }
   {
@@ -332,7 +334,7 @@ std::string frameStem(const std::string& prefix) {
 
 std::vector<std::string> frameNames(const FrameGroup& group) {
   std::vector<std::string> names;
-  const std::string stem = group.indexed ? group.prefix : frameStem(group.prefix);
+  const std::string stem = frameStem(group.prefix);
   for (int i = 0; i < group.frames; ++i) names.push_back(frameName(stem, i, group.postfix));
   return names;
 }

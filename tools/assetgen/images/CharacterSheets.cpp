@@ -66,7 +66,9 @@ void writeCharacterSheet(const CharacterSheet& sheet, const Output& out) {
         const bool holds = g.move == Move::sing || g.move == Move::miss || g.move == Move::scared;
         index = holds ? std::min(i, count - 1) : cycles(g.move) ? i % count : i * count / g.frames;
       }
-      const std::string pose = g.prefix + "|" + std::to_string(half) + "|" + std::to_string(index);
+      // Dances of one variant show the same drawings whatever their prefix.
+      const std::string look = g.indexed ? "dance " + g.variant : g.prefix;
+      const std::string pose = look + "|" + std::to_string(half) + "|" + std::to_string(index);
       atlas.frame(names[i], pose, sheet.canvasWidth, sheet.canvasHeight, [&](Canvas& c) {
         const Pose p = poseFor(g.move, lane, index, count, g.variant, half);
         drawCast(c.cr(), sheet.cast, p, feetX + s.x, feetY + s.y, boxW, boxH, sheet.facesLeft, g.variant);
