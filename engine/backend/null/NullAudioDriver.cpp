@@ -12,7 +12,7 @@ constexpr std::int64_t kBlockFrames = 1024;
 
 }  // namespace
 
-NullAudioDriver::NullAudioDriver() : Driver(std::make_shared<audio::Mixer>()) {}
+NullAudioDriver::NullAudioDriver(audio::PlaybackClock::Now now) : Driver(std::make_shared<audio::Mixer>(std::move(now))) {}
 
 void NullAudioDriver::pull(double seconds) {
   if (!(seconds > 0)) return;

@@ -12,7 +12,9 @@ namespace backend {
 /// mixed for a test to inspect.
 class NullAudioDriver final : public audio::Driver {
  public:
-  NullAudioDriver();
+  /// Given a clock, positions run on with it between pulls, as on a sound
+  /// card that takes its mix a block at a time.
+  explicit NullAudioDriver(audio::PlaybackClock::Now now = {});
 
   /// Mixes the frames that bring the total to `seconds` more of output
   /// (rounded, with the remainder carried to the next pull).

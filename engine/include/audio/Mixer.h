@@ -23,6 +23,13 @@ class VoiceStream;
 /// the voice was started or halted again before it is dispatched, so a
 /// voice can be played again without its old end being taken for the new
 /// run's. Positions are frames of the voice's own buffer.
+///
+/// A voice started past its beginning runs from the moment it was asked
+/// for, as heard: when that falls inside a block already handed to the
+/// output, the first block it is mixed into starts it as far in as the
+/// time heard since, so it lines up to the sample with a voice that was
+/// playing through (the vocals resynchronised to the instrumental). Started
+/// at its beginning, it plays from its first frame in the next block.
 class Mixer {
  public:
   using VoiceId = std::uint64_t;
@@ -39,7 +46,7 @@ class Mixer {
   /// A new halted voice at frame 0, volume 1, centred.
   VoiceId add(std::shared_ptr<const SoundBuffer> buffer);
   void remove(VoiceId id);
-  /// Plays from `frame` on (a playing voice jumps there).
+  /// Plays from `frame` on, as heard now (a playing voice jumps there).
   void start(VoiceId id, std::int64_t frame);
   /// Stops producing; the position stays where it was heard.
   void halt(VoiceId id);
@@ -78,6 +85,14 @@ class Mixer {
 
   /// The end is of the voice's current run.
   bool stillEnded(const End& end);
+
+  // For a voice whose start is requested but not yet mixed; the lock held.
+  /// Its source frames since the request, at output frame `outputFrame`.
+  static std::int64_t sinceRequest(const Voice& v, std::int64_t outputFrame);
+  /// Where it is heard now.
+  std::int64_t pendingPosition(const Voice& v);
+  /// The source frame it plays at output frame `outputFrame`.
+  static std::int64_t startFrame(const Voice& v, std::int64_t outputFrame);
 
   /// Stores where each voice of the block just mixed began and ended.
   void publish(std::int64_t first, int frames);

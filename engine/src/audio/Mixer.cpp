@@ -10,15 +10,18 @@
 namespace audio {
 
 struct Mixer::Voice {
-  explicit Voice(std::shared_ptr<const SoundBuffer> buffer) : length(buffer->frames()), stream(std::move(buffer)) {}
+  explicit Voice(std::shared_ptr<const SoundBuffer> buffer)
+      : length(buffer->frames()), rate(buffer->sampleRate()), stream(std::move(buffer)) {}
 
   const std::int64_t length;
+  const std::int64_t rate;
   VoiceStream stream;  // output thread only once added
   float volume = 1;
   float pan = 0;
   bool playing = false;
   bool mixedAny = false;                // a frame since the last start
   std::optional<std::int64_t> startAt;  // requested, not yet mixed
+  std::int64_t startHeard = 0;          // the output frame heard when it was requested
   std::uint64_t generation = 0;         // bumped by every start and halt
   // Where the last mixed block of this voice began, in source and output
   // frames, and how long it was in each.
@@ -32,7 +35,7 @@ struct Mixer::Job {
   VoiceId id;
   std::shared_ptr<Voice> voice;
   std::uint64_t generation;
-  std::optional<std::int64_t> startAt;
+  std::optional<std::int64_t> startFrom;  // the source frame a requested start mixes from
   float left;
   float right;
   std::int64_t sourceBefore = 0;
@@ -70,6 +73,7 @@ void Mixer::start(VoiceId id, std::int64_t frame) {
   v.playing = true;
   v.mixedAny = false;
   v.startAt = std::max<std::int64_t>(0, frame);
+  v.startHeard = clock_.heardFrames();
   ++v.generation;
 }
 
@@ -79,7 +83,7 @@ void Mixer::halt(VoiceId id) {
   if (it == voices_.end()) return;
   Voice& v = *it->second;
   if (v.startAt) {
-    v.blockSource = *v.startAt;
+    v.blockSource = pendingPosition(v);
     v.blockSourceFrames = 0;
     v.blockOutputFrames = 0;
     v.startAt.reset();
@@ -101,13 +105,31 @@ std::int64_t Mixer::position(VoiceId id) {
   auto it = voices_.find(id);
   if (it == voices_.end()) return 0;
   const Voice& v = *it->second;
-  if (v.startAt) return *v.startAt;
+  if (v.startAt) return pendingPosition(v);
   if (v.blockOutputFrames == 0) return v.blockSource;
   std::int64_t into = std::max<std::int64_t>(0, clock_.heardFrames() - v.blockOutput);
   // While the next block is being mixed, a playing voice runs on at the
   // same pace rather than waiting at the end of its last block.
   if (!v.playing) into = std::min(into, v.blockOutputFrames);
   return std::min(v.length, v.blockSource + into * v.blockSourceFrames / v.blockOutputFrames);
+}
+
+std::int64_t Mixer::sinceRequest(const Voice& v, std::int64_t outputFrame) {
+  // From its beginning, a sound plays whole once mixed: an effect keeps its
+  // attack. Further in, it keeps to the time it was asked for.
+  if (*v.startAt == 0) return 0;
+  return (outputFrame - v.startHeard) * v.rate / kMixRate;
+}
+
+std::int64_t Mixer::pendingPosition(const Voice& v) {
+  // A start asked for past the end reads as asked; else the time runs on
+  // to the end at most.
+  const std::int64_t start = *v.startAt;
+  return std::max(start, std::min(start + sinceRequest(v, clock_.heardFrames()), v.length));
+}
+
+std::int64_t Mixer::startFrame(const Voice& v, std::int64_t outputFrame) {
+  return std::max<std::int64_t>(0, *v.startAt + sinceRequest(v, outputFrame));
 }
 
 bool Mixer::playing(VoiceId id) {
@@ -163,7 +185,9 @@ void Mixer::mix(float* out, int frames, std::optional<std::int64_t> heardFrom) {
       if (!voice->playing) continue;
       const float left = voice->volume * (1.0f - std::max(voice->pan, 0.0f));
       const float right = voice->volume * (1.0f + std::min(voice->pan, 0.0f));
-      jobs_.push_back(Job{id, voice, voice->generation, voice->startAt, left, right});
+      std::optional<std::int64_t> startFrom;
+      if (voice->startAt) startFrom = startFrame(*voice, first);
+      jobs_.push_back(Job{id, voice, voice->generation, startFrom, left, right});
     }
   }
 
@@ -171,7 +195,7 @@ void Mixer::mix(float* out, int frames, std::optional<std::int64_t> heardFrom) {
   scratch_.resize(static_cast<std::size_t>(frames) * kMixChannels);
   for (Job& job : jobs_) {
     VoiceStream& stream = job.voice->stream;
-    if (job.startAt) stream.seek(*job.startAt);
+    if (job.startFrom) stream.seek(*job.startFrom);
     job.sourceBefore = stream.position();
     job.frames = stream.read(scratch_.data(), frames);
     job.sourceAfter = stream.position();

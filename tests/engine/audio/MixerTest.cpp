@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "CardFixture.h"
 #include "OggFixture.h"
 #include "audio/SoundBuffer.h"
 #include "audio/SoundLoader.h"
@@ -219,6 +221,61 @@ TEST_F(MixerTest, ASourceAtAnotherRateKeepsItsPositionOnTheMixedFrame) {
       EXPECT_NEAR(voice.timeMs(), fromMs + 2000, 0.05) << rate << " Hz from " << fromMs << " ms";
     }
   }
+}
+
+// On a card, a voice started or resumed between two blocks at the time
+// another voice is heard at plays with it to the sample: the vocals after
+// their resync to the instrumental. The instrumental clicks on the left, the
+// voice on the right, at the same frame of each.
+TEST(MixerCardTest, AVoiceStartedInsideABlockLinesUpWithTheOneItTakesTheTimeOf) {
+  using Step = std::function<void(audiotest::BlockCard&, audio::Voice& music, audio::Voice& voice)>;
+  struct Case {
+    const char* name;
+    Step before;                // the voice's run before it takes the music's time
+    std::int64_t takesTimeAt;   // the output frame it does so at, inside a block
+  };
+  const Case cases[] = {
+      {"a start", [](auto&, auto&, auto&) {}, 200},
+      {"a resume after a pause",
+       [](audiotest::BlockCard& card, audio::Voice&, audio::Voice& voice) {
+         voice.play(0);
+         card.runTo(700);
+         voice.halt();
+       },
+       1300},
+      {"a jump of a playing voice", [](auto&, auto&, audio::Voice& voice) { voice.play(300); }, 900},
+  };
+  constexpr std::int64_t kClick = 2500;
+  for (const auto& c : cases) {
+    audiotest::BlockCard card;
+    const auto& mixer = card.output->mixer();
+    audio::Voice music(mixer, audiotest::clickTrack(8000, kClick, 0));
+    audio::Voice voice(mixer, audiotest::clickTrack(8000, kClick, 1));
+    music.play(0);
+    c.before(card, music, voice);
+    card.runTo(c.takesTimeAt);
+    voice.play(music.timeMs());
+    EXPECT_DOUBLE_EQ(voice.timeMs(), music.timeMs()) << c.name << ", asked for";
+    card.runTo(1800);
+    EXPECT_DOUBLE_EQ(voice.timeMs(), music.timeMs()) << c.name << ", mixed";
+    card.runTo(4000);
+    const auto& out = card.output->captured();
+    EXPECT_EQ(audiotest::clickAt(out, 0), kClick) << c.name;
+    EXPECT_EQ(audiotest::clickAt(out, 1), kClick) << c.name;
+  }
+}
+
+// An effect started inside a block keeps its attack: it plays from its
+// first frame in the next block, and reads its start until then.
+TEST(MixerCardTest, ASoundStartedFromItsBeginningInsideABlockPlaysItsFirstFrame) {
+  audiotest::BlockCard card;
+  audio::Voice effect(card.output->mixer(), audiotest::clickTrack(2000, 0, 1));
+  card.runTo(200);
+  effect.play(0);
+  card.runTo(500);
+  EXPECT_EQ(effect.timeMs(), 0);
+  card.runTo(1200);
+  EXPECT_EQ(audiotest::clickAt(card.output->captured(), 1), audiotest::BlockCard::kBlockFrames);
 }
 
 TEST_F(MixerTest, AStreamedSoundPlaysLikeItsDecodedBuffer) {

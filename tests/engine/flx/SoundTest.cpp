@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../audio/CardFixture.h"
 #include "../audio/OggFixture.h"
 #include "SoundFixture.h"
 #include "audio/Sound.h"
@@ -169,6 +171,29 @@ TEST_F(SoundTest, AResumeRightAfterTheEndWasMixedPlaysOnUntilItsOwnEnd) {
   advance(90);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(sound->playing());
+}
+
+// The play state's resync on a card, between two of its blocks: the voices
+// pause, take the instrumental's time and play on, heard with it to the
+// sample (the instrumental clicks on the left, the voices on the right).
+TEST_F(SoundTest, TheVoicesResyncedInsideABlockPlayWithTheInstrumentalToTheSample) {
+  audiotest::BlockCard card;
+  flx::G::sound().setDriver(card.output);
+  constexpr std::int64_t kClick = 3000;
+  auto music = std::make_shared<Sound>();
+  music->loadEmbedded(audiotest::clickTrack(8000, kClick, 0));
+  sound->loadEmbedded(audiotest::clickTrack(8000, kClick, 1));
+  music->play();
+  sound->play(false, 10);  // off by 10 ms
+  card.runTo(1000);
+  sound->pause();
+  sound->setTime(music->time());
+  sound->play();
+  card.runTo(1700);
+  EXPECT_DOUBLE_EQ(sound->time(), music->time());
+  card.runTo(5000);
+  EXPECT_EQ(audiotest::clickAt(card.output->captured(), 0), kClick);
+  EXPECT_EQ(audiotest::clickAt(card.output->captured(), 1), kClick);
 }
 
 TEST_F(SoundTest, OnCompleteRestartingTheSoundKeepsItPlaying) {
