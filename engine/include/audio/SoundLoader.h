@@ -18,7 +18,9 @@ inline constexpr std::size_t kMaxDecodedSamples = std::size_t{10} * 60 * 48000 *
 /// decoded to float PCM now. A missing, empty, truncated or damaged file is
 /// traced with its path and what was wrong, and plays as silence where its
 /// data is unusable (entirely, when the stream does not open or decodes to
-/// more than `maxDecodedSamples`).
+/// more than `maxDecodedSamples`). A stream whose pages declare positions
+/// its audio does not end at is traced too, and plays all its audio, its
+/// length what the audio counts to (see recountOggPositions).
 std::shared_ptr<const SoundBuffer> loadSound(const std::string& path, bool streamed);
 
 /// The same for bytes in memory; `source` names them in traces.

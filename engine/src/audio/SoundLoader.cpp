@@ -7,6 +7,7 @@
 #include "audio/MixFormat.h"
 #include "audio/OggDecoder.h"
 #include "audio/OggPageCheck.h"
+#include "audio/OggPositions.h"
 #include "rt/Trace.h"
 
 namespace audio {
@@ -33,6 +34,11 @@ std::optional<std::vector<float>> decodeAll(OggDecoder& decoder, std::size_t max
 std::shared_ptr<const SoundBuffer> decodeSound(const std::string& source, SoundBuffer::Bytes bytes,
                                                bool streamed, std::size_t maxDecodedSamples) {
   if (auto damage = findOggDamage(bytes)) TRACE("sound ", source, ": ", *damage);
+  std::optional<std::string> wrongPositions;
+  if (auto recounted = recountOggPositions(bytes)) {
+    wrongPositions = std::move(recounted->problem);
+    bytes = std::move(recounted->bytes);
+  }
   auto shared = std::make_shared<const SoundBuffer::Bytes>(std::move(bytes));
   OggDecoder decoder(source, shared);
   if (!decoder.ok()) {
@@ -43,6 +49,10 @@ std::shared_ptr<const SoundBuffer> decodeSound(const std::string& source, SoundB
     TRACE("sound ", source, ": a sample rate of ", decoder.sampleRate(), " Hz is outside what the mixer plays (",
           kMinSourceRate, " to ", kMaxSourceRate, " Hz); it plays as silence");
     return SoundBuffer::silent(source);
+  }
+  if (wrongPositions) {
+    TRACE("sound ", source, ": ", *wrongPositions, "; it plays all its audio, ",
+          static_cast<double>(decoder.frames()) / decoder.sampleRate(), " s, by positions recounted from it");
   }
   if (streamed) {
     return SoundBuffer::fromOgg(source, decoder.sampleRate(), decoder.channels(), decoder.frames(),

@@ -296,12 +296,15 @@ TEST_F(MixerTest, AStreamedSoundPlaysLikeItsDecodedBuffer) {
   EXPECT_EQ(other.mixer()->position(1), 44100);
 }
 
-TEST_F(MixerTest, AStreamedSoundEndsAtTheLengthItsLastPageClaims) {
-  // A damaged stream may decode on past that length; its position stops
-  // there, and so does what is heard, with or without a rate conversion.
+TEST_F(MixerTest, AStreamedSoundWhosePositionsCannotBeRecountedEndsAtTheLengthItsLastPageClaims) {
+  // With a page damaged, the audio cannot be counted and may decode on past
+  // that length; its position stops there, and so does what is heard, with
+  // or without a rate conversion.
   for (const int rate : {44100, 48000}) {
-    const auto whole = audiotest::encodeOgg(audiotest::tone(300, 1.0, rate, 2), rate, 2);
-    auto buffer = audio::decodeSound("short.ogg", audiotest::withDeclaredLength(whole, rate / 2), true);
+    auto bytes = audiotest::withDeclaredLength(audiotest::encodeOgg(audiotest::tone(300, 3.0, rate, 2), rate, 2), rate / 2);
+    const auto pages = audiotest::pageStarts(bytes);
+    bytes[pages[pages.size() - 2] + 100] ^= 0x5A;
+    auto buffer = audio::decodeSound("short.ogg", bytes, true);
     ASSERT_EQ(buffer->frames(), rate / 2);
     backend::NullAudioDriver output;
     audio::Voice voice(output.mixer(), buffer);

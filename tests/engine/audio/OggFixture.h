@@ -113,11 +113,35 @@ inline std::vector<unsigned char> withSampleRate(std::vector<unsigned char> byte
   return bytes;
 }
 
+/// Makes the page starting at `start` declare `position` (its granule
+/// position: the frame its audio ends at; -1 for none).
+inline void declarePosition(std::vector<unsigned char>& bytes, std::size_t start, std::int64_t position) {
+  rewritePage(bytes, start, [position](unsigned char* header, unsigned char*) {
+    for (int i = 0; i < 8; ++i) header[6 + i] = static_cast<unsigned char>(static_cast<std::uint64_t>(position) >> (8 * i));
+  });
+}
+
 /// The stream with its last page claiming a length of `frames`.
 inline std::vector<unsigned char> withDeclaredLength(std::vector<unsigned char> bytes, std::int64_t frames) {
-  rewritePage(bytes, pageStarts(bytes).back(), [frames](unsigned char* header, unsigned char*) {
-    for (int i = 0; i < 8; ++i) header[6 + i] = static_cast<unsigned char>(static_cast<std::uint64_t>(frames) >> (8 * i));
-  });
+  declarePosition(bytes, pageStarts(bytes).back(), frames);
+  return bytes;
+}
+
+/// The position a page declares (its granule position).
+inline std::int64_t declaredPosition(const std::vector<unsigned char>& bytes, std::size_t start) {
+  std::uint64_t position = 0;
+  for (int i = 0; i < 8; ++i) position |= static_cast<std::uint64_t>(bytes[start + 6 + i]) << (8 * i);
+  return static_cast<std::int64_t>(position);
+}
+
+/// The stream with its audio pages (those past position 0) declaring
+/// `position(n)` instead, n counting them from 0.
+template <typename Position>
+std::vector<unsigned char> withAudioPositions(std::vector<unsigned char> bytes, Position position) {
+  std::int64_t n = 0;
+  for (const std::size_t start : pageStarts(bytes)) {
+    if (declaredPosition(bytes, start) != 0) declarePosition(bytes, start, position(n++));
+  }
   return bytes;
 }
 

@@ -11,6 +11,7 @@
 #include "support/TraceCapture.h"
 #include "audio/OggDecoder.h"
 #include "audio/OggPageCheck.h"
+#include "audio/OggPositions.h"
 
 namespace {
 
@@ -122,21 +123,39 @@ TEST(SoundLoader, DamagedDataIsTracedWithItsSourceAndPlaysAsSilence) {
 }
 
 // A last page claiming 10^12 frames (8 TB of samples): the sound is what
-// really decodes, and only a stream decoding past the bound is refused.
+// really decodes, traced once, and only a stream decoding past the bound is
+// refused.
 TEST(SoundLoader, TheDecodedLengthIsWhatDecodesNotWhatTheLastPageClaims) {
   const auto lying = audiotest::withDeclaredLength(kOgg, 1'000'000'000'000);
   ASSERT_FALSE(audio::findOggDamage(lying).has_value());
-  {
+  for (bool streamed : {false, true}) {
     testsupport::TraceCapture traces;
-    auto buffer = audio::decodeSound("bad/long.ogg", lying, false);
+    auto buffer = audio::decodeSound("bad/long.ogg", lying, streamed);
     EXPECT_NEAR(static_cast<double>(buffer->frames()), 132300, 1024);  // the last block, untrimmed
-    EXPECT_EQ(traces.all(), "");
+    EXPECT_EQ(playable(*buffer), buffer->frames());
+    EXPECT_EQ(traces.lines().size(), 1u) << traces.all();
+    EXPECT_TRUE(traces.has({"sound bad/long.ogg: page ", "declares frame 1000000000000 where its audio ends at frame ",
+                            "it plays all its audio, 3.0"}))
+        << traces.all();
   }
   testsupport::TraceCapture traces;
   auto buffer = audio::decodeSound("bad/long.ogg", lying, false, 2 * 132299);
   EXPECT_EQ(buffer->frames(), 0);
   EXPECT_THAT(traces.all(), HasSubstr("sound bad/long.ogg: it decodes to more than 264598 samples"));
   EXPECT_EQ(audio::decodeSound("long.ogg", kOgg, false, 2 * 132300)->frames(), 132300);
+}
+
+// A stream made whole, at any length, rate and channel count, keeps the
+// positions its pages declare: counted from its packets, they agree.
+TEST(SoundLoader, AWholeStreamKeepsThePositionsItsPagesDeclare) {
+  for (const double seconds : {0.001, 0.02, 0.5, 1.7}) {
+    for (const int rate : {22050, 44100, 48000}) {
+      for (const int channels : {1, 2}) {
+        const auto bytes = encodeOgg(tone(440, seconds, rate, channels), rate, channels);
+        EXPECT_FALSE(audio::recountOggPositions(bytes).has_value()) << seconds << " s " << rate << " Hz " << channels;
+      }
+    }
+  }
 }
 
 TEST(SoundLoader, ARateOutsideWhatTheMixerPlaysIsTracedAndSilent) {

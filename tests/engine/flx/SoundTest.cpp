@@ -233,6 +233,38 @@ TEST_F(SoundTest, ALoopThatPlaysNoAudioIsNotStartedAgain) {
   }
 }
 
+// Music whose pages declare the wrong positions plays all its audio, its
+// length what decodes, once traced with its file: with every page's
+// position damaged it played three seconds as a loop of a tenth of a
+// second, and with no position on its last page, as silence.
+TEST_F(SoundTest, LoopedMusicWhosePagesLieAboutItsLengthPlaysAllItsAudio) {
+  const auto tone = audiotest::encodeOgg(audiotest::tone(440, 3.0, 44100, 2), 44100, 2);
+  struct Case {
+    const char* file;
+    audio::SoundBuffer::Bytes bytes;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"bad/every-page.ogg", audiotest::withAudioPositions(tone, [](std::int64_t n) { return (n + 1) * 1000; }),
+       "declares frame 2000 where its audio ends at frame"},
+      {"bad/no-end.ogg", audiotest::withDeclaredLength(tone, -1), "declares no position where its audio ends"},
+  };
+  for (const auto& c : cases) {
+    testsupport::TraceCapture traces;
+    auto& music = flx::G::sound().playMusic(audio::decodeSound(c.file, c.bytes, true), 1, true);
+    int completed = 0;
+    music.onComplete = [&] { ++completed; };
+    EXPECT_NEAR(music.length(), 3000, 25) << c.file;  // the last packet may run past the tone
+    output->capture(true);
+    for (int frame = 0; frame < 150; ++frame) advance(1000.0 / 60);
+    EXPECT_NEAR(music.time(), 2500, 1e-6) << c.file;
+    EXPECT_EQ(completed, 0) << c.file;
+    EXPECT_GT(std::abs(lastLeft()), 0.0f) << c.file << " plays";
+    EXPECT_EQ(traces.lines().size(), 1u) << traces.all();
+    EXPECT_TRUE(traces.has({"sound ", c.file, ": page ", c.said})) << traces.all();
+  }
+}
+
 TEST_F(SoundTest, HeardVolumeIsMuteTimesMasterTimesVolume) {
   auto& front = flx::G::sound();
   front.list.add(sound);
