@@ -227,32 +227,31 @@ TEST_F(MixerTest, ASourceAtAnotherRateKeepsItsPositionOnTheMixedFrame) {
 // another voice is heard at plays with it to the sample: the vocals after
 // their resync to the instrumental. The instrumental clicks on the left, the
 // voice on the right, at the same frame of each.
-TEST(MixerCardTest, AVoiceStartedInsideABlockLinesUpWithTheOneItTakesTheTimeOf) {
-  using Step = std::function<void(audiotest::BlockCard&, audio::Voice& music, audio::Voice& voice)>;
+TEST_F(MixerTest, AVoiceStartedInsideABlockLinesUpWithTheOneItTakesTheTimeOf) {
+  using Step = std::function<void(audiotest::BlockCard&, audio::Voice& voice)>;
   struct Case {
     const char* name;
-    Step before;                // the voice's run before it takes the music's time
-    std::int64_t takesTimeAt;   // the output frame it does so at, inside a block
+    Step before;               // the voice's run before it takes the music's time
+    std::int64_t takesTimeAt;  // the output frame it does so at, inside a block
   };
   const Case cases[] = {
-      {"a start", [](auto&, auto&, auto&) {}, 200},
+      {"a start", [](auto&, auto&) {}, 200},
       {"a resume after a pause",
-       [](audiotest::BlockCard& card, audio::Voice&, audio::Voice& voice) {
+       [](audiotest::BlockCard& card, audio::Voice& voice) {
          voice.play(0);
          card.runTo(700);
          voice.halt();
        },
        1300},
-      {"a jump of a playing voice", [](auto&, auto&, audio::Voice& voice) { voice.play(300); }, 900},
+      {"a jump of a playing voice", [](auto&, audio::Voice& voice) { voice.play(300); }, 900},
   };
   constexpr std::int64_t kClick = 2500;
   for (const auto& c : cases) {
     audiotest::BlockCard card;
-    const auto& mixer = card.output->mixer();
-    audio::Voice music(mixer, audiotest::clickTrack(8000, kClick, 0));
-    audio::Voice voice(mixer, audiotest::clickTrack(8000, kClick, 1));
+    audio::Voice music(card.output->mixer(), audiotest::clickTrack(8000, kClick, 0));
+    audio::Voice voice(card.output->mixer(), audiotest::clickTrack(8000, kClick, 1));
     music.play(0);
-    c.before(card, music, voice);
+    c.before(card, voice);
     card.runTo(c.takesTimeAt);
     voice.play(music.timeMs());
     EXPECT_DOUBLE_EQ(voice.timeMs(), music.timeMs()) << c.name << ", asked for";
@@ -267,7 +266,7 @@ TEST(MixerCardTest, AVoiceStartedInsideABlockLinesUpWithTheOneItTakesTheTimeOf) 
 
 // An effect started inside a block keeps its attack: it plays from its
 // first frame in the next block, and reads its start until then.
-TEST(MixerCardTest, ASoundStartedFromItsBeginningInsideABlockPlaysItsFirstFrame) {
+TEST_F(MixerTest, ASoundStartedFromItsBeginningInsideABlockPlaysItsFirstFrame) {
   audiotest::BlockCard card;
   audio::Voice effect(card.output->mixer(), audiotest::clickTrack(2000, 0, 1));
   card.runTo(200);
