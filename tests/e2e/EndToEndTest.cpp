@@ -14,11 +14,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "rt/Json.h"
 #include "rt/Value.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -33,6 +35,23 @@ std::string readText(const fs::path& file) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+/// The name of an environment entry "NAME=value".
+std::string_view nameOf(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+
+/// This process's environment with the entries `own` instead of any it has
+/// of the same names: a program reads the first entry of a name, so an
+/// inherited one would win over one added after it.
+std::vector<std::string> environmentWith(const std::vector<std::string>& own) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view entry(*e);
+    const auto sameName = [&](const std::string& mine) { return nameOf(mine) == nameOf(entry); };
+    if (std::none_of(own.begin(), own.end(), sameName)) env.emplace_back(entry);
+  }
+  env.insert(env.end(), own.begin(), own.end());
+  return env;
 }
 
 struct Launch {
@@ -69,16 +88,14 @@ class EndToEndTest : public ::testing::Test {
     const fs::path logFile = folder_ / "log.txt";
     std::ofstream(scriptFile) << script;
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-    env.push_back("XDG_DATA_HOME=" + (folder_ / "data").string());
-    env.push_back("QUORVEL_INPUT_SCRIPT=" + scriptFile.string());
-    env.push_back("SDL_VIDEODRIVER=dummy");
-    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<std::string> own{"XDG_DATA_HOME=" + (folder_ / "data").string(),
+                                 "QUORVEL_INPUT_SCRIPT=" + scriptFile.string(), "SDL_VIDEODRIVER=dummy",
+                                 "SDL_AUDIODRIVER=dummy"};
     if (!workFolder.empty()) {
       fs::create_directories(folder_ / "empty-path");
-      env.push_back("PATH=" + (folder_ / "empty-path").string());
+      own.push_back("PATH=" + (folder_ / "empty-path").string());
     }
+    std::vector<std::string> env = environmentWith(own);
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -212,6 +229,20 @@ TEST_F(EndToEndTest, ASaveThatIsNotJsonIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_EQ(launch.exitCode, 0) << launch.log;
   EXPECT_EQ(launch.states, (States{"config::CacheSettings"})) << launch.log;
   EXPECT_TRUE(fs::exists(saveFile().string() + ".bad"));
+}
+
+TEST_F(EndToEndTest, TheProgramSavesIntoTheTestsFolderAndRunsHeadlessWhateverTheCallerSet) {
+  const testsupport::TempDir callerData("quorvel-e2e-caller-");
+  const testsupport::ScopedEnv data("XDG_DATA_HOME", callerData.path().string());
+  const testsupport::ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
+  const testsupport::ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+  const Launch launch = run(
+      "config::CacheSettings 30 Escape down\n"
+      "config::CacheSettings 32 Escape up\n"
+      "Startup 5 quit\n");
+  EXPECT_EQ(launch.exitCode, 0) << launch.log;
+  EXPECT_TRUE(fs::exists(saveFile()));
+  EXPECT_TRUE(fs::is_empty(callerData.path())) << "the caller's save folder was written";
 }
 
 // Title, main menu, the free-play menu; then what `freePlay` does there.
