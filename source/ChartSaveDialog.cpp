@@ -2,6 +2,7 @@
 
 #include "flx/Engine.h"
 #include "flx/G.h"
+#include "rt/Trace.h"
 
 ChartSaveDialog::ChartSaveDialog()
     : ChartSaveDialog([](platform::SaveDialog::Task task) { flx::G::engine().postToMainThread(std::move(task)); }) {}
@@ -9,7 +10,11 @@ ChartSaveDialog::ChartSaveDialog()
 ChartSaveDialog::ChartSaveDialog(platform::SaveDialog::Post post) : post_(std::move(post)) {}
 
 bool ChartSaveDialog::save(const std::string& text, const std::string& defaultName) {
-  if (text.empty() || isOpen()) return false;
+  if (text.empty()) return false;
+  if (isOpen()) {
+    TRACE("Chart editor: a save dialog is already open; this save of ", defaultName, " is ignored");
+    return false;
+  }
   _file = std::make_unique<platform::SaveDialog>(post_);
   // The listeners live inside `_file`, which this object owns and whose
   // destructor silences them, so they never outlive `this`.

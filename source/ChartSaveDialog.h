@@ -22,8 +22,8 @@ class ChartSaveDialog {
   ChartSaveDialog& operator=(const ChartSaveDialog&) = delete;
 
   /// Opens the dialog for `text` offering `defaultName`. An empty text opens
-  /// nothing, and neither does a save while the last one's dialog is open;
-  /// false then.
+  /// nothing, and neither does a save while the last one's dialog is open
+  /// (a trace says it was ignored); false then.
   bool save(const std::string& text, const std::string& defaultName);
   /// True from a save's start until its outcome has arrived.
   bool isOpen() const { return _file != nullptr; }

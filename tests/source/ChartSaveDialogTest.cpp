@@ -8,6 +8,7 @@
 
 #include "ChartSaveDialog.h"
 #include "support/SaveDialogSandbox.h"
+#include "support/TraceCapture.h"
 #include "testkit/Harness.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +62,9 @@ TEST_F(ChartSaveDialogTest, TheFileObjectLivesFromTheSaveUntilItsOutcome) {
     EXPECT_FALSE(dialog.isOpen());
     ASSERT_TRUE(dialog.save(R"({"song":{"song":"Test"}})", "test-hard.json"));
     EXPECT_TRUE(dialog.isOpen());
+    testsupport::TraceCapture traces;
     EXPECT_FALSE(dialog.save("other", "other.json")) << "one dialog at a time";
+    EXPECT_TRUE(traces.has({"save dialog is already open", "other.json", "ignored"})) << traces.all();
     ASSERT_TRUE(stepUntilClosed(dialog));
     if (!c.written.empty()) {
       EXPECT_EQ(readFile(c.written), R"({"song":{"song":"Test"}})");
