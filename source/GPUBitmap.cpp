@@ -4,7 +4,8 @@
 #include "platform/Assets.h"
 #include "rt/Trace.h"
 
-std::shared_ptr<gfx::Graphic> GPUBitmap::create(const std::string& path, const std::string& cacheKey) {
+std::shared_ptr<gfx::Graphic> GPUBitmap::create(const std::string& path, std::string_view /*textureFormat*/,
+                                                bool /*optimizeForRender*/, const std::string& cacheKey) {
   const std::string& key = cacheKey.empty() ? path : cacheKey;
   for (const TexAsset& tracked : trackedTextures) {
     if (tracked.cacheKey == key) return tracked.texture;

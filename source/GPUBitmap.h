@@ -7,6 +7,7 @@
 // list's hold; a texture lives until the last sprite showing it lets go too.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TexAsset.h"
@@ -22,7 +23,13 @@ class GPUBitmap {
   /// The texture uploaded under `cacheKey` (the path when empty), uploading
   /// the image at `path` the first time. Null, with a trace, when the image
   /// cannot be read.
-  static std::shared_ptr<gfx::Graphic> create(const std::string& path, const std::string& cacheKey = {});
+  ///
+  /// `textureFormat` and `optimizeForRender` are accepted and change
+  /// nothing: the renderer gives every texture its own one pixel layout
+  /// (SDL converts the image on upload), and it never draws into a
+  /// texture, which is what optimising for render would prepare one for.
+  static std::shared_ptr<gfx::Graphic> create(const std::string& path, std::string_view textureFormat = "bgra",
+                                              bool optimizeForRender = false, const std::string& cacheKey = {});
   /// Lets go of every tracked texture.
   static void disposeAll();
 };

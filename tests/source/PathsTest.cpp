@@ -113,7 +113,7 @@ TEST_F(PathsTest, OneUploadPerCacheKeyAndTexturesOutliveTheirDisposal) {
   EXPECT_EQ(first, again);
   ASSERT_EQ(GPUBitmap::trackedTextures.size(), 1u);
   EXPECT_EQ(GPUBitmap::trackedTextures[0].cacheKey, "assets/images/ratings.png");
-  const auto otherKey = GPUBitmap::create("assets/images/ratings.png", "ratings-copy");
+  const auto otherKey = GPUBitmap::create("assets/images/ratings.png", "bgra", false, "ratings-copy");
   EXPECT_NE(otherKey, first);
   EXPECT_EQ(GPUBitmap::trackedTextures.size(), 2u);
 
