@@ -5,6 +5,9 @@
 #include "config/Config.h"
 #include "flx/ActionInputDigitalGamepad.h"
 #include "flx/ActionInputDigitalKeyboard.h"
+#include "flx/ActionManager.h"
+#include "flx/Engine.h"
+#include "flx/G.h"
 #include "flx/GamepadInputID.h"
 #include "flx/KeyCode.h"
 #include "flx/Save.h"
@@ -313,3 +316,5 @@ bool Controls::isDevice(const flx::ActionInput& input, Device device) {
 bool Controls::isGamepad(const flx::ActionInput& input, int deviceID) {
   return input.device() == flx::InputDevice::GAMEPAD && (deviceID == -1 || deviceID == input.deviceID());
 }
+
+void Controls::init() { flx::G::engine().service<flx::ActionManager>(); }

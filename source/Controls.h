@@ -131,4 +131,8 @@ class Controls : public flx::ActionSet {
   static void removeButtons(const Action& action, int gamepadID, const std::vector<int>& buttons);
   static bool isDevice(const flx::ActionInput& input, Device device);
   static bool isGamepad(const flx::ActionInput& input, int deviceID);
+  /// Gives the running engine its action manager (one per engine: a second
+  /// call keeps the first). The game never calls it: a set's actions are
+  /// checked when read, with or without a manager.
+  static void init();
 };

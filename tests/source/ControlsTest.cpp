@@ -7,6 +7,9 @@
 
 #include "source/GameTest.h"
 #include "config/KeyBinds.h"
+#include "flx/ActionManager.h"
+#include "flx/Engine.h"
+#include "flx/G.h"
 #include "flx/GamepadInputID.h"
 #include "flx/KeyCode.h"
 #include "rt/Error.h"
@@ -226,4 +229,19 @@ TEST_F(ControlsTest, CopyingSharesTheInputObjectsAndMergesRecords) {
   EXPECT_EQ(padOnly.gamepadsAdded, std::vector<int>{4});
   EXPECT_EQ(padOnly.getInputsFor(Control::BACK, Device(Device::Gamepad, 4)), std::vector<int>{Pad::B});
   EXPECT_EQ(padOnly.getInputsFor(Control::ACCEPT, Device(Device::Gamepad, 3)), std::vector<int>{});
+}
+
+TEST_F(ControlsTest, InitGivesTheEngineOneActionManagerThatTheControlsDoNotNeed) {
+  Controls controls("player0");
+  flx::Engine& engine = flx::G::engine();
+  EXPECT_EQ(engine.findService<flx::ActionManager>(), nullptr);
+  Controls::init();
+  const flx::ActionManager* manager = engine.findService<flx::ActionManager>();
+  ASSERT_NE(manager, nullptr);
+  Controls::init();
+  EXPECT_EQ(engine.findService<flx::ActionManager>(), manager) << "a second init keeps the first manager";
+  EXPECT_TRUE(manager->sets().empty());
+  h.pressFlxKey(Key::UP);
+  h.step();
+  EXPECT_EQ(up(controls), (Up{true, true, false})) << "the actions read as without a manager";
 }

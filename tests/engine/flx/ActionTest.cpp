@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "flx/ActionDigital.h"
 #include "flx/ActionInputDigitalGamepad.h"
 #include "flx/ActionInputDigitalKeyboard.h"
+#include "flx/ActionManager.h"
 #include "flx/ActionSet.h"
+#include "flx/Engine.h"
 #include "flx/G.h"
 #include "flx/GamepadManager.h"
 #include "flx/Keyboard.h"
@@ -130,4 +134,22 @@ TEST_F(Actions, GamepadInputsFollowTheirPad) {
   EXPECT_FALSE(onPad0.check());
   EXPECT_FALSE(onAny.check());
   EXPECT_FALSE(onFirst.check());
+}
+
+TEST(ActionManager, UpdatesEachSetItHoldsOnceAStepInTheOrderAdded) {
+  testkit::Harness h;
+  std::vector<std::string> updates;
+  struct Recorder : flx::ActionSet {
+    Recorder(std::string name, std::vector<std::string>& log) : flx::ActionSet(std::move(name)), log(log) {}
+    void update() override { log.push_back(name); }
+    std::vector<std::string>& log;
+  };
+  auto& manager = flx::G::engine().service<flx::ActionManager>();
+  const auto first = std::make_shared<Recorder>("first", updates);
+  manager.addSet(first);
+  manager.addSet(std::make_shared<Recorder>("second", updates));
+  manager.addSet(first);
+  EXPECT_EQ(manager.sets().size(), 2u) << "a set already held is not added again";
+  h.step(2);
+  EXPECT_EQ(updates, (std::vector<std::string>{"first", "second", "first", "second"}));
 }
