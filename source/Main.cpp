@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Startup.h"
+#include "flx/DisplayList.h"
+#include "flx/Engine.h"
 #include "rt/Trace.h"
 
 namespace {
@@ -17,7 +19,13 @@ Main::Main(flx::Engine& engine, const platform::Clock& clock, std::span<const st
     : game_(engine, clock, [] { return std::make_shared<Startup>(); }, 0, 0, 1, 144, 144, true, false) {
   novid = hasArgument(args, "-novid");
   glimbymode = hasArgument(args, "-glimbymode");
+  fpsDisplay = std::make_shared<flx::FPS>(clock, 10, 3, 0xFFFFFF);
+  fpsDisplay->visible = false;
+  engine.service<flx::DisplayList>().addChildBelowMouse(fpsDisplay);
   TRACE("-=Args=-");
   TRACE("novid: ", novid ? "true" : "false");
   TRACE("glimbymode: ", glimbymode ? "true" : "false");
 }
+
+// The counter reads the clock it was given, which a static would outlive.
+Main::~Main() { fpsDisplay = nullptr; }

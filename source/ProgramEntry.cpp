@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ApplicationMeta.h"
 #include "EntryGuard.h"
 #include "GameStatics.h"
 #include "InputScript.h"
 #include "Main.h"
 #include "flx/DefaultServices.h"
 #include "flx/Engine.h"
-#include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
 #include "platform/App.h"
 #include "platform/FileSaveStore.h"
@@ -31,7 +31,8 @@ int run(std::span<const std::string_view> args) {
   engine.window = &app.window();
   flx::installDefaultServices(engine);
   flx::G::sound().setDriver(app.audio());
-  flx::G::sound().usePreferences(std::make_shared<platform::FileSaveStore>(flx::Save::kCompany, flx::Save::kFile));
+  flx::G::sound().usePreferences(
+      std::make_shared<platform::FileSaveStore>(ApplicationMeta::get("company"), ApplicationMeta::get("file")));
 
   initStatics(engine.random());
   Main main(engine, clock, args);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "flx/DisplayList.h"
+#include "flx/FPS.h"
 #include "testkit/Harness.h"
 
 namespace {
@@ -31,6 +34,23 @@ TEST(MainTest, SwitchesMatchWholeArgumentsExactly) {
     EXPECT_TRUE(h.hasTrace(std::string("glimbymode: ") + (c.glimbymode ? "true" : "false")));
   }
   Main::novid = Main::glimbymode = false;
+}
+
+TEST(MainTest, TheHiddenFrameCounterCountsTheEnginesFramesWhileMainLives) {
+  testkit::Harness h;
+  {
+    Main main(h.engine(), h.clock(), {});
+    const std::shared_ptr<flx::FPS> fps = Main::fpsDisplay;
+    ASSERT_NE(fps, nullptr);
+    EXPECT_FALSE(fps->visible);
+    EXPECT_EQ(fps->x, 10);
+    EXPECT_EQ(fps->y, 3);
+    EXPECT_EQ(fps->textColor, 0xFFFFFFu);
+    EXPECT_TRUE(flx::G::displayList().contains(*fps));
+    h.step(3);
+    EXPECT_EQ(fps->currentFPS(), 3) << "every frame the engine draws is counted";
+  }
+  EXPECT_EQ(Main::fpsDisplay, nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // Display objects that sit beside the game's scene rather than in a state
-// (the video bridge): added below the mouse cursor, told when they reach the
-// stage, and called once per drawn frame after the game has drawn, as a
-// display object's "enterFrame" listener is. They stay across state
-// switches until removed. The list also keeps the engine's millisecond
-// timer: the game time stepped since the list was first used.
+// (the video bridge, the frame counter): added below the mouse cursor, told
+// when they reach the stage, and called once per drawn frame after the game
+// has drawn, as a display object's "enterFrame" listener is. They stay
+// across state switches until removed. The list also keeps the engine's
+// millisecond timer: the game time stepped since the list was first used.
 //
 //   G::displayList().addChildBelowMouse(bridge);   // bridge->onAddedToStage()
 //   G::displayList().removeChild(*bridge);
