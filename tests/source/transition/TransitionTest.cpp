@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "GameStatics.h"
 #include "backend/null/NullRenderer.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
+#include "flx/Camera.h"
 #include "flx/State.h"
+#include "gfx/Bitmap.h"
 #include "rt/Error.h"
 #include "source/GameTest.h"
 #include "testkit/Harness.h"
@@ -104,7 +108,8 @@ TEST(SodaCan, StandsCentredAndScalesAboutItsCentre) {
     can->scale.set(scale, scale);
     h.recorder()->clear();
     h.step();
-    const auto quads = h.recorder()->quadCommands();
+    std::vector<backend::NullRenderer::Command> quads = h.recorder()->quadCommands();
+    std::erase_if(quads, [&](const auto& quad) { return quad.graphic != can->graphic().get(); });
     ASSERT_EQ(quads.size(), 1u);
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
     for (const auto& vertex : quads[0].vertices) {
@@ -122,6 +127,73 @@ TEST(SodaCan, StandsCentredAndScalesAboutItsCentre) {
   }
   initStatics(h.engine().random());
 }
+
+// Zoomed out, the can's picture is smaller than the screen: the wipe still
+// covers all of it, in and out, wherever the can's window does not reach.
+struct WipeMoment {
+  const char* name;
+  std::function<std::shared_ptr<BasicTransition>()> make;
+  bool out;
+  std::vector<double> at;  // seconds since the start
+};
+
+void PrintTo(const WipeMoment& wipe, std::ostream* out) { *out << wipe.name; }
+
+class SodaWipe : public ::testing::TestWithParam<WipeMoment> {
+ protected:
+  SodaWipe() {
+    initStatics(h.engine().random());
+    flx::G::setUpdateFramerate(100);
+    h.step();
+  }
+  ~SodaWipe() override { initStatics(h.engine().random()); }
+
+  testkit::Harness h{nullptr, testkit::Harness::Rendering::SOFTWARE};
+};
+
+TEST_P(SodaWipe, CoversTheWholeScreenOnceTheWindowHasLeftTheCorners) {
+  constexpr std::uint32_t kScreenBelow = 0xFFFF00FF;
+  flx::G::camera()->bgColor = kScreenBelow;
+  const WipeMoment& wipe = GetParam();
+  CustomTransition::transition(wipe.make(), wipe.out ? std::make_shared<flx::State>() : nullptr);
+  double elapsed = 0;
+  for (double at : wipe.at) {
+    SCOPED_TRACE(at);
+    while (elapsed < at - 1e-9) {
+      h.step();
+      elapsed += h.stepElapsed();
+    }
+    const gfx::Bitmap frame = h.renderFrame();
+    ASSERT_EQ(frame.width(), 1280);
+    // The screen's border, two pixels deep, corners included.
+    std::vector<std::pair<int, int>> samples;
+    for (int x = 0; x < 1280; ++x) {
+      for (int y : {0, 1, 718, 719}) samples.emplace_back(x, y);
+    }
+    for (int y = 0; y < 720; ++y) {
+      for (int x : {0, 1, 1278, 1279}) samples.emplace_back(x, y);
+    }
+    int uncovered = 0;
+    for (auto [x, y] : samples) {
+      const std::uint32_t pixel = frame.getPixel32(x, y);
+      if (((pixel >> 16) & 0xFF) > 8 || (pixel & 0xFF) > 8) ++uncovered;
+    }
+    EXPECT_EQ(uncovered, 0) << "pixels of the screen below show around the can";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, SodaWipe,
+    ::testing::Values(
+        // The can's window, 300 px of the image high, reaches the screen's
+        // top and bottom edges from a scale of 2.4: about 0.3 s into either
+        // zoom. The picture is smaller than the screen below a scale of
+        // 0.3125, in the first and last 0.14 s.
+        WipeMoment{"SodaIn", [] { return std::make_shared<SodaIn>(0.6); }, false,
+                   {0, 0.05, 0.1, 0.12, 0.15, 0.2, 0.28}},
+        WipeMoment{"SodaOut", [] { return std::make_shared<SodaOut>(0.6); }, true,
+                   {0.32, 0.4, 0.46, 0.48, 0.5, 0.53, 0.56, 0.59}}),
+    [](const ::testing::TestParamInfo<WipeMoment>& info) { return info.param.name; });
 
 struct Moment {
   double at;       // seconds since the start
