@@ -2,6 +2,7 @@
 // transparency the game's layout arithmetic depends on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "images/Canvas.h"
@@ -100,6 +101,20 @@ TEST(ImageCatalogue, TransitionWindowCoversTheScreenAtFullZoom) {
     for (int x = cx - 21; x <= cx + 21; ++x) ASSERT_EQ(png.alphaAt(x, y), 0) << x << "," << y;
   for (auto [x, y] : {std::pair{0, 0}, {png.width() - 1, png.height() - 1}, {cx, cy - 200}, {cx - 120, cy}})
     EXPECT_EQ(png.alphaAt(x, y), 255) << x << "," << y;
+  // Zoomed out, the game draws the screen around the picture in opaque
+  // black, so the picture's edge must be that colour all round.
+  cairo_surface_flush(png.surface());
+  const unsigned char* data = cairo_image_surface_get_data(png.surface());
+  const int stride = cairo_image_surface_get_stride(png.surface());
+  const auto pixel = [&](int x, int y) { return *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4); };
+  for (int x = 0; x < png.width(); ++x) {
+    ASSERT_EQ(pixel(x, 0), 0xFF000000u) << x;
+    ASSERT_EQ(pixel(x, png.height() - 1), 0xFF000000u) << x;
+  }
+  for (int y = 0; y < png.height(); ++y) {
+    ASSERT_EQ(pixel(0, y), 0xFF000000u) << y;
+    ASSERT_EQ(pixel(png.width() - 1, y), 0xFF000000u) << y;
+  }
 }
 
 TEST(ImageCatalogue, OverlaysLetWhatIsBehindThemShowThrough) {

@@ -69,7 +69,10 @@ std::vector<CharacterSheet> makeCharacterSheets() {
     all.push_back(std::move(s));
   }
   {
-    CharacterSheet s{"BOYFRIENDbutevil", Cast::boyEvil, 600, 560, 1.0, true, {}};
+    // On "mansionevil" the dancer stands 120 px further right than on
+    // "mansion": the figure keeps 160 px of clear canvas on its left, so it
+    // stands beside her crate, not in her.
+    CharacterSheet s{"BOYFRIENDbutevil", Cast::boyEvil, 760, 560, 1.0, true, {}, 160};
     s.groups.push_back(group("BF idle dance", Move::idle, Lane::none, 12, -5, 0));
     addSings(s.groups, "BF NOTE ", " MISS", {{-31, 28}, {-1, 8}, {-61, -14}, {-13, -59}},
              {{-30, -2}, {-6, 9}, {-27, 6}, {-14, -41}});

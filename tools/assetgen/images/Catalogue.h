@@ -82,6 +82,9 @@ struct CharacterSheet {
   double sizeFactor;  // the table's scale (offsets are screen pixels)
   bool facesLeft;
   std::vector<FrameGroup> groups;  // the first group is the reference pose
+  /// Clear canvas left of the figure's box (within canvasWidth): the figure
+  /// stands that much further right of where the game places the sheet.
+  int leftRoom = 0;
 };
 
 const std::vector<PlainImage>& plainImages();

@@ -43,6 +43,7 @@ void writeCharacterSheet(const CharacterSheet& sheet, const Output& out) {
   // The floor shadow reaches a little below the feet; keep it on the canvas
   // for every pose, or the lowest poses would lose it.
   const double shadowRoom = 0.04 * (sheet.canvasHeight - top - bottom);
+  left += sheet.leftRoom;
   const double boxW = sheet.canvasWidth - left - right, boxH = sheet.canvasHeight - top - bottom - shadowRoom;
   const double feetX = left + boxW / 2, feetY = sheet.canvasHeight - bottom - shadowRoom;
 

@@ -110,7 +110,9 @@ void numbers(const Output& out) {
   GridSheet sheet(g.cellWidth, g.cellHeight, g.columns, g.rows);
   for (int d = 0; d < 10; ++d)
     sheet.cell(d, [&, d](cairo_t* cr) {
-      sign(cr, std::to_string(d), signFont, 5, 5, g.cellWidth - 10, g.cellHeight - 10, Color::hex(0xFFF3B0),
+      // In the cell's lower part: on the down-scroll display the digits
+      // start at y 100, just below the health icons hanging from the bar.
+      sign(cr, std::to_string(d), signFont, 5, 48, g.cellWidth - 10, g.cellHeight - 53, Color::hex(0xFFF3B0),
            colors::ink, 6);
     });
   sheet.write(out, g.path);
@@ -130,8 +132,11 @@ void icons(const Output& out) {
       p.face = moods[m];
       if (m == 1) p.darken = 0.35;
       drawHead(head.cr(), lookOf(casts[k]), p, 300, 380, 150, false);
-      // a 4-px clear border so the bop scale never clips
-      sheet.cell(k * 3 + m, [&](cairo_t* cr) { drawFitted(cr, head, 4, 4, g.cellWidth - 8, g.cellHeight - 8); });
+      // The head fills the top 90 rows, centred: the icon stands with its
+      // middle on the bar's top edge and grows downwards when it bops (to
+      // 1.25), so this keeps it above the score line below an up-scroll bar
+      // and above the combo digits below a down-scroll one.
+      sheet.cell(k * 3 + m, [&](cairo_t* cr) { drawFitted(cr, head, 32, 4, 86, 86); });
     }
   sheet.write(out, g.path);
 }
