@@ -70,7 +70,7 @@ class PlayLayout : public PlaySongTest {
     return play(Song::loadFromJson(song, song));
   }
 
-  /// Every pose of the figure, its last frame each, in one box.
+  /// Every frame of every animation of the figure, in one box.
   static flx::Rect allPoses(Character& figure, const flx::Camera& camera) {
     flx::Rect all;
     for (const CharacterAnimation& row : findCharacter(figure.curCharacter)->animations) {
