@@ -1,6 +1,8 @@
 // The renderer's own cost: 2,000 quads on each of three cameras, submitted
 // one sprite at a time through SdlRenderer, against the same quads handed
-// straight to SDL_RenderGeometry. Both draw on the software target.
+// straight to SDL_RenderGeometry. Both draw on the software target. Then
+// mirrored sprites (a flipped figure's corners run right to left), small
+// ones in the same numbers and a few of a figure's size.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -15,26 +17,27 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kCameras = 3;
 
-std::vector<std::array<gfx::Vertex, 4>> scene() {
+/// `sprites` quads `side` pixels square, right to left when `mirrored`.
+std::vector<std::array<gfx::Vertex, 4>> scene(int sprites = kSprites, float side = 48, bool mirrored = false) {
   std::vector<std::array<gfx::Vertex, 4>> quads;
-  for (int i = 0; i < kSprites; ++i) {
+  for (int i = 0; i < sprites; ++i) {
     const float x = static_cast<float>((i * 37) % 1200);
     const float y = static_cast<float>((i * 53) % 660);
+    const float left = mirrored ? x + side : x, right = mirrored ? x : x + side;
     const std::uint8_t a = static_cast<std::uint8_t>(128 + i % 128);
-    quads.push_back({gfx::Vertex{x, y, 255, 255, 255, a, 0, 0},
-                     gfx::Vertex{x + 48, y, 255, 255, 255, a, 1, 0},
-                     gfx::Vertex{x + 48, y + 48, 255, 255, 255, a, 1, 1},
-                     gfx::Vertex{x, y + 48, 255, 255, 255, a, 0, 1}});
+    quads.push_back({gfx::Vertex{left, y, 255, 255, 255, a, 0, 0},
+                     gfx::Vertex{right, y, 255, 255, 255, a, 1, 0},
+                     gfx::Vertex{right, y + side, 255, 255, 255, a, 1, 1},
+                     gfx::Vertex{left, y + side, 255, 255, 255, a, 0, 1}});
   }
   return quads;
 }
 
 const gfx::Rect kViews[kCameras] = {{0, 0, 1280, 720}, {0, 0, 1280, 720}, {100, 50, 1080, 620}};
 
-void sdlRenderer(benchmark::State& state) {
+void drawScene(benchmark::State& state, const std::vector<std::array<gfx::Vertex, 4>>& quads) {
   auto renderer = backend::SdlRenderer::software();
   auto graphic = std::make_shared<gfx::Graphic>("sheet", gfx::Bitmap(64, 64, 0xFFFF8040));
-  const auto quads = scene();
   for (auto _ : state) {
     renderer->beginFrame(0xFF000000);
     for (const gfx::Rect& view : kViews) {
@@ -43,6 +46,13 @@ void sdlRenderer(benchmark::State& state) {
     }
     renderer->endFrame();
   }
+}
+
+void sdlRenderer(benchmark::State& state) { drawScene(state, scene()); }
+
+/// Arguments: the number of sprites and their side.
+void sdlRendererMirrored(benchmark::State& state) {
+  drawScene(state, scene(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)), true));
 }
 
 void sdlGeometryDirect(benchmark::State& state) {
@@ -81,4 +91,5 @@ void sdlGeometryDirect(benchmark::State& state) {
 
 BENCHMARK(sdlGeometryDirect)->Unit(benchmark::kMillisecond);
 BENCHMARK(sdlRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(sdlRendererMirrored)->Args({kSprites, 48})->Args({12, 400})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -65,6 +65,28 @@ void setDrawColor(SDL_Renderer* renderer, std::uint32_t argb) {
                          static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
 }
 
+/// The copy through SDL's turned copy, which turns the rect about its
+/// top-left corner: by a quarter, the rect from the target's top-right
+/// corner, as tall as the target is wide, covers the target. A plain copy
+/// goes turned half round and mirrored both ways, which shows it as it is.
+void copyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const RectCopy& copy, const SDL_Rect& source,
+                const SDL_Rect& target) {
+  const bool halfTurn = copy.plain();
+  const auto flip = static_cast<SDL_RendererFlip>((copy.mirroredU || halfTurn ? SDL_FLIP_HORIZONTAL : 0) |
+                                                  (copy.mirroredV || halfTurn ? SDL_FLIP_VERTICAL : 0));
+  SDL_Rect unturned = target;
+  double degrees = 0;
+  if (copy.turned) {
+    unturned = {target.x + target.w, target.y, target.h, target.w};
+    degrees = 90;
+  } else if (halfTurn) {
+    unturned = {target.x + target.w, target.y + target.h, target.w, target.h};
+    degrees = 180;
+  }
+  const SDL_Point corner{0, 0};
+  SDL_RenderCopyEx(renderer, texture, &source, &unturned, degrees, &corner, flip);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
@@ -158,8 +180,10 @@ void SdlRenderer::drawQuads(gfx::Graphic& graphic, std::span<const gfx::Vertex> 
   }
   // Quads that stay near the clip rect go to the batch as they are, in runs;
   // only the rare quad that reaches far past it is cut first.
-  // On the software renderer a quad that is a plain rect copy goes as one,
-  // and any other quad too large for its integers goes in pieces.
+  // On the software renderer, whose geometry misplaces the edges of a rect
+  // and mirrors or turns its texels wrongly, a quad that is a rect copy goes
+  // as one; any other quad too large for its integers goes in pieces. A GPU
+  // draws all of them exactly as geometry, where they stay in the batch.
   const int width = batchTexture_->width(), height = batchTexture_->height();
   const double largestTriangle = software_ ? largestSoftwareTriangle(width, height) : INFINITY;
   std::size_t runStart = 0;
@@ -256,7 +280,17 @@ void SdlRenderer::drawCopy(const RectCopy& copy, const gfx::Vertex& colour) {
   SDL_SetTextureAlphaMod(texture, colour.a);
   const SDL_Rect source{copy.source.left, copy.source.top, copy.source.width(), copy.source.height()};
   const SDL_Rect target{copy.target.left, copy.target.top, copy.target.width(), copy.target.height()};
-  SDL_RenderCopy(renderer_, texture, &source, &target);
+  // SDL's copy of a stretched rect that the clip rect cuts starts its source
+  // at the whole texel nearest the cut, which moves what shows by up to a
+  // texel; its turned copy stretches the whole rect and cuts only then.
+  const bool stretched = source.w != target.w || source.h != target.h;
+  const bool cut = copy.target.left < clipBounds_.x || copy.target.right > clipBounds_.right() ||
+                   copy.target.top < clipBounds_.y || copy.target.bottom > clipBounds_.bottom();
+  if (copy.plain() && !(stretched && cut)) {
+    SDL_RenderCopy(renderer_, texture, &source, &target);
+  } else {
+    copyTurned(renderer_, texture, copy, source, target);
+  }
 }
 
 void SdlRenderer::flush() {

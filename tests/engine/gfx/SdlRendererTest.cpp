@@ -7,6 +7,9 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "gfx/Graphic.h"
 
@@ -271,6 +274,160 @@ TEST(SdlRenderer, AScreenAlignedImageShowsEachTexelWhereItLands) {
       return u < c.width && v < c.height ? checker.getPixel32(u, v) : 0xFF000000;
     });
     EXPECT_EQ(wrong.count, 0) << c.name << ": first wrong pixel " << wrong.first;
+  }
+}
+
+// A frame's orientation: mirrored inside its box the way a flipped sprite's
+// corners come (right to left, bottom to top), then turned a number of
+// quarters clockwise.
+struct Orientation {
+  bool flipX = false, flipY = false;
+  int quarters = 0;
+
+  std::string name() const {
+    return std::string(flipX ? "flipX " : "") + (flipY ? "flipY " : "") + "turned " +
+           std::to_string(quarters * 90);
+  }
+};
+
+std::vector<Orientation> everyOrientation() {
+  std::vector<Orientation> all;
+  for (int quarters = 0; quarters < 4; ++quarters) {
+    for (bool flipY : {false, true}) {
+      for (bool flipX : {false, true}) all.push_back({flipX, flipY, quarters});
+    }
+  }
+  return all;
+}
+
+// The image mirrored and turned as `o` asks, worked out on its pixels.
+gfx::Bitmap oriented(const gfx::Bitmap& image, const Orientation& o) {
+  gfx::Bitmap result(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      result.setPixel32(o.flipX ? image.width() - 1 - x : x, o.flipY ? image.height() - 1 - y : y,
+                        image.getPixel32(x, y));
+    }
+  }
+  for (int turn = 0; turn < o.quarters; ++turn) {
+    // A quarter clockwise: the left column becomes the top row.
+    gfx::Bitmap turned(result.height(), result.width());
+    for (int y = 0; y < turned.height(); ++y) {
+      for (int x = 0; x < turned.width(); ++x) turned.setPixel32(x, y, result.getPixel32(y, result.height() - 1 - x));
+    }
+    result = turned;
+  }
+  return result;
+}
+
+// The corners of a whole `width` × `height` texture drawn `scale` pixels a
+// texel, oriented as `o` asks, the turned box's top-left corner at (left, top).
+std::array<gfx::Vertex, 4> orientedQuad(int width, int height, int scale, const Orientation& o, double left,
+                                        double top, std::uint32_t argb = 0xFFFFFFFF) {
+  auto corners = quad(0, 0, static_cast<float>(width), static_cast<float>(height), argb);
+  double lowest[2] = {INFINITY, INFINITY};
+  std::array<double, 2> at[4];
+  for (int i = 0; i < 4; ++i) {
+    double x = o.flipX ? width - corners[i].x : corners[i].x, y = o.flipY ? height - corners[i].y : corners[i].y;
+    x *= scale;
+    y *= scale;
+    for (int turn = 0; turn < o.quarters; ++turn) std::tie(x, y) = std::pair{-y, x};
+    at[i] = {x, y};
+    lowest[0] = std::min(lowest[0], x);
+    lowest[1] = std::min(lowest[1], y);
+  }
+  for (int i = 0; i < 4; ++i) {
+    corners[i].x = static_cast<float>(at[i][0] - lowest[0] + left);
+    corners[i].y = static_cast<float>(at[i][1] - lowest[1] + top);
+  }
+  return corners;
+}
+
+// A 6×4 image whose texels all differ: the column in red, the row in green.
+gfx::Bitmap numberedTexels() {
+  gfx::Bitmap texels(6, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x) texels.setPixel32(x, y, 0xFF000080u | (x * 40u + 20) << 16 | (y * 60u + 20) << 8);
+  }
+  return texels;
+}
+
+// What `image` shows drawn `scale` pixels a texel from (left, top) on a
+// background, with no blending.
+std::uint32_t shownAt(const gfx::Bitmap& image, int scale, int left, int top, int x, int y, std::uint32_t background) {
+  const int u = x - left, v = y - top;
+  if (u < 0 || v < 0 || u >= image.width() * scale || v >= image.height() * scale) return background;
+  return image.getPixel32(u / scale, v / scale);
+}
+
+TEST(SdlRenderer, MirroredAndTurnedFramesShowEveryTexelOnceAtAnyScale) {
+  // SDL's software geometry read a frame mirrored on one axis a texel short
+  // (columns 4 3 2 2 1 0), and a turned one scrambled.
+  const gfx::Bitmap texels = numberedTexels();
+  auto graphic = std::make_shared<gfx::Graphic>("numbered", texels);
+  auto renderer = backend::SdlRenderer::software();
+  constexpr int kLeft = 100, kTop = 60;
+  for (int scale : {1, 50}) {
+    for (const Orientation& o : everyOrientation()) {
+      renderer->beginFrame(0xFF000000);
+      renderer->drawQuads(*graphic, orientedQuad(6, 4, scale, o, kLeft, kTop), gfx::BlendMode::NORMAL, false);
+      renderer->endFrame();
+      const gfx::Bitmap want = oriented(texels, o);
+      const WrongPixels wrong = wrongPixels(renderer->readPixels(), [&](int x, int y) {
+        return shownAt(want, scale, kLeft, kTop, x, y, 0xFF000000);
+      });
+      EXPECT_EQ(wrong.count, 0) << o.name() << " at scale " << scale << ": first wrong pixel " << wrong.first;
+    }
+  }
+}
+
+TEST(SdlRenderer, MirroredAndTurnedFramesKeepTheirTintBlendSamplingAndClip) {
+  // Oriented, a frame shows the very pixels it shows unoriented, moved; and
+  // the clip rect cuts it as it cuts anything.
+  gfx::Bitmap texels = numberedTexels();
+  for (int x = 0; x < 6; x += 2) texels.setPixel32(x, 1, texels.getPixel32(x, 1) & 0x60FFFFFF);
+  auto graphic = std::make_shared<gfx::Graphic>("numbered, partly see-through", texels);
+  const struct Style {
+    std::string name;
+    gfx::BlendMode blend;
+    std::uint32_t tint;
+    bool smooth;
+  } styles[] = {
+      {"tinted, half see-through", gfx::BlendMode::NORMAL, 0x80FF9040, false},
+      {"added", gfx::BlendMode::ADD, 0xC0FFFFFF, false},
+      {"multiplied", gfx::BlendMode::MULTIPLY, 0xFFA0FF60, false},
+      {"smooth", gfx::BlendMode::NORMAL, 0xE0FFFFFF, true},
+  };
+  constexpr int kScale = 7, kLeft = 40, kTop = 30;
+  constexpr std::uint32_t kBackground = 0xFF406080;
+  const gfx::Rect clip{kLeft + 10, kTop + 5, 24, 18};
+  auto renderer = backend::SdlRenderer::software();
+  const auto draw = [&](const Style& style, const Orientation& o, bool clipped) {
+    renderer->beginFrame(0xFF000000);
+    renderer->fillRect(gfx::Rect{0, 0, 200, 200}, kBackground, gfx::BlendMode::NORMAL);
+    if (clipped) renderer->setClip(clip);
+    renderer->drawQuads(*graphic, orientedQuad(6, 4, kScale, o, kLeft, kTop, style.tint), style.blend, style.smooth);
+    renderer->endFrame();
+    return renderer->readPixels();
+  };
+  for (const Style& style : styles) {
+    const gfx::Bitmap plainFrame = draw(style, {}, false);
+    gfx::Bitmap plain(6 * kScale, 4 * kScale);
+    for (int y = 0; y < plain.height(); ++y) {
+      for (int x = 0; x < plain.width(); ++x) plain.setPixel32(x, y, plainFrame.getPixel32(kLeft + x, kTop + y));
+    }
+    for (const Orientation& o : everyOrientation()) {
+      const gfx::Bitmap want = oriented(plain, o);
+      const auto inClip = [&](int x, int y) { return x >= clip.x && x < clip.right() && y >= clip.y && y < clip.bottom(); };
+      for (bool clipped : {false, true}) {
+        const WrongPixels wrong = wrongPixels(draw(style, o, clipped), [&](int x, int y) {
+          if (clipped && !inClip(x, y)) return x < 200 && y < 200 ? kBackground : 0xFF000000;
+          return x < 200 && y < 200 ? shownAt(want, 1, kLeft, kTop, x, y, kBackground) : 0xFF000000;
+        });
+        EXPECT_EQ(wrong.count, 0) << style.name << ", " << o.name() << (clipped ? ", clipped" : "")
+                                  << ": first wrong pixel " << wrong.first;
+      }
+    }
   }
 }
 
