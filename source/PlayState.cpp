@@ -159,14 +159,16 @@ void PlayState::judgePresses(const std::array<bool, 4>& pressed) {
   possibleNotes_.clear();
   directionList_.clear();
   notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
-    // A note already hit is no candidate: the hit pieces of a hold still on
-    // screen would come first and, being of one lane, take every press of
-    // the other lanes while the hold is held.
-    if (!note->canBeHit || !note->mustPress || note->tooLate || note->wasGoodHit) return;
-    possibleNotes_.push_back(note);
-    rt::stableSort(possibleNotes_, byWholeMsOfStrumTime);
+    if (!note->canBeHit || !note->mustPress || note->tooLate) return;
+    // The hit pieces of a hold still on screen are candidates for the
+    // wrong-press rule: a press during a hold finds something and costs
+    // nothing. They are never chosen to be hit: coming first and being of
+    // one lane, they would take every press of the other lanes.
     directionList_.push_back(note->noteData);
     if (config::Config::ghostTapType == 1) setCanMiss();
+    if (note->wasGoodHit) return;
+    possibleNotes_.push_back(note);
+    rt::stableSort(possibleNotes_, byWholeMsOfStrumTime);
   });
 
   std::array<bool, 4> used{};
@@ -177,8 +179,10 @@ void PlayState::judgePresses(const std::array<bool, 4>& pressed) {
     return true;
   };
 
-  if (possibleNotes_.empty()) {
+  if (directionList_.empty()) {
     badNoteCheck();
+  } else if (possibleNotes_.empty()) {
+    // Only hit pieces: nothing to hit, and nothing to charge.
   } else if (possibleNotes_.size() == 1) {
     hitIfFree(possibleNotes_[0]);
   } else if (inRange(possibleNotes_[0]->strumTime, possibleNotes_[1]->strumTime, 4)) {
@@ -396,13 +400,6 @@ void PlayState::openWindow(double time, int& generations, bool& flag) {
 double PlayState::truncateFloat(double number, int precision) {
   const double scale = std::pow(10.0, precision);
   return rt::roundInt(number * scale) / scale;
-}
-
-void PlayState::traceNotBuiltOnce(std::string_view operation) {
-  // Called on every hit or miss: once is enough to say it is missing.
-  if (std::ranges::find(tracedNotBuilt_, operation) != tracedNotBuilt_.end()) return;
-  tracedNotBuilt_.push_back(operation);
-  TRACE(operation, " is not built yet");
 }
 
 // ---- Notes and lanes --------------------------------------------------------
@@ -1527,7 +1524,10 @@ void PlayState::tempoAndOpponentDance() {
     return;
   }
   const rt::Value section = sections.at(static_cast<std::size_t>(index));
-  Conductor::changeBPM(Conductor::sectionTempo(section, SONG.get("bpm").asFloat()));
+  // A section without a change plays at the chart's tempo; one asking for a
+  // tempo that cannot be used keeps the one playing.
+  const bool changes = section["changeBPM"].asBool();
+  Conductor::changeBPM(changes ? Conductor::sectionTempo(section, Conductor::bpm) : SONG.get("bpm").asFloat());
   if (!sectionHasOppNotes && onBarBeat(dadBeats, curBeat) && dad->canAutoAnim) dad->dance();
 }
 

@@ -331,14 +331,12 @@ class PlayState : public MusicBeatState {
   static bool missedForGood(const Note& note);
   void breakCombo();
   void playMissSound();
-  void traceNotBuiltOnce(std::string_view operation);
   /// Sets `flag` for `time` seconds, as window number ++`generations`.
   void openWindow(double time, int& generations, bool& flag);
 
   // Kept between frames so that judging allocates only when it grows.
   std::vector<std::shared_ptr<Note>> possibleNotes_;
   std::vector<int> directionList_;
-  std::vector<std::string_view> tracedNotBuilt_;
   /// Keys 7 and 8 leave once: pressed again while the transition plays, they start nothing.
   PlayStateExit toolExit_;
 

@@ -82,6 +82,26 @@ TEST_F(PlayStateEventsTest, NegativeBeatsTakeTruncatedRemaindersAndFlooredBarsAn
   EXPECT_EQ(state->camFocus, "");
 }
 
+// A section asking for a tempo it does not give keeps the tempo playing,
+// which after an earlier change is not the chart's; a section without the
+// flag goes back to the chart's.
+TEST_F(PlayStateEventsTest, ASectionTempoThatCannotBeUsedKeepsTheTempoPlaying) {
+  rt::Value noTempo = section(false);
+  noTempo.set("changeBPM", true);
+  rt::Value zeroTempo = noTempo;
+  zeroTempo.set("bpm", 0);
+  play(chart({section(false, {}, 150), zeroTempo, noTempo, section(false), zeroTempo}));
+  struct Case {
+    int beat;
+    double bpm;
+  };
+  for (const Case& c : {Case{0, 150}, Case{4, 150}, Case{8, 150}, Case{12, 100}, Case{16, 100}}) {
+    SCOPED_TRACE(c.beat);
+    beat(c.beat);
+    EXPECT_DOUBLE_EQ(Conductor::bpm, c.bpm);
+  }
+}
+
 TEST_F(PlayStateEventsTest, TheBopPeriodSpacesTheIconsAndTheCameras) {
   play(chart({}));
   state->bopSpeed = 2;

@@ -477,11 +477,44 @@ TEST_F(JudgingTest, NotesOfOtherLanesAreHitWhileAHoldIsHeld) {
   pressAt(1500, {1});
   EXPECT_TRUE(tap->wasGoodHit);
   EXPECT_EQ(play->songScore, 2 * 350);
-  release(1);
-  playTo(1593);
-  // A press that finds nothing but the hold's pieces is a wrong press.
-  pressAt(1600, {2});
-  EXPECT_EQ(play->songScore, 2 * 350 - 25);
+}
+
+// A press that finds nothing but the hit pieces of a hold finds a candidate,
+// so it is no wrong press under any ghost tapping, and with ghost tapping 1
+// it opens the window of presses that count: in another lane while the hold
+// is held, and in the hold's own lane pressed again once the hold is over.
+TEST_F(JudgingTest, APressThatFindsOnlyTheHitPiecesOfAHoldIsNoWrongPress) {
+  struct Case {
+    const char* what;
+    double holdMs;
+    bool releaseAtTheEnd;
+    int lane;  // pressed at 1800
+  };
+  const Case cases[] = {{"another lane during the hold", 1200, false, 2}, {"the held lane after it", 600, true, 0}};
+  for (const Case& c : cases) {
+    for (int type : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", ghost tapping " << type);
+      newPlay();
+      ghostTapping(type);
+      const auto hold = note(1000, 0, c.holdMs);
+      pressAt(1000, {0});
+      playTo(1700);
+      if (c.releaseAtTheEnd) release(0);
+      playTo(1793);  // the head's windows have closed
+      ASSERT_TRUE(hold[4]->wasGoodHit);
+      ASSERT_FALSE(play->invuln);
+      ASSERT_EQ(play->canHit, type == 0);
+      const double health = play->health;
+      pressAt(1800, {c.lane});
+      release(c.lane);
+      EXPECT_EQ(play->songScore, 350);
+      EXPECT_GE(play->health, health);
+      EXPECT_FALSE(play->invuln);
+      EXPECT_FALSE(play->boyfriend->animation.name().ends_with("miss"));
+      EXPECT_EQ(play->canHit, type < 2);
+      frameAt(1807);
+    }
+  }
 }
 
 // Letting go half-way costs one wrong press, breaks the combo (with the

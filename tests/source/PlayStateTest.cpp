@@ -17,6 +17,7 @@
 #include "FreeplayState.h"
 #include "Highscore.h"
 #include "Main.h"
+#include "PauseSubState.h"
 #include "Song.h"
 #include "config/Config.h"
 #include "flx/G.h"
@@ -52,6 +53,15 @@ class PlayStateTest : public PlaySongTest {
     h.step();
     state->closeSubState();
     h.step();
+  }
+  /// Pauses with the pause key, waits `seconds` in the menu and resumes
+  /// with its first item.
+  void pauseWithTheMenu(double seconds) {
+    press(Key::ENTER);
+    ASSERT_TRUE(std::dynamic_pointer_cast<PauseSubState>(state->subState()));
+    h.stepFor(seconds);
+    press(Key::SPACE);
+    ASSERT_EQ(state->subState(), nullptr);
   }
   std::vector<double> pendingTimes() const {
     std::vector<double> times;
@@ -431,6 +441,60 @@ TEST_F(PlayStateTest, APausingSubStateHoldsTheCountdownOrTheSongAndClosingItResu
   resume();
   EXPECT_TRUE(music->playing());
   EXPECT_NEAR(state->vocals->time(), music->time(), 20);
+}
+
+// The menu's resume is asked for in the menu's own update; the play state
+// must run on from the next frame, or its clock stays a frame behind the
+// music (under the resync bound, so for the rest of the song).
+TEST_F(PlayStateTest, AfterEveryResumeFromThePauseMenuTheClockIsOnTheMusic) {
+  for (const double fps : {60.0, 144.0}) {
+    SCOPED_TRACE(fps);
+    h.setFrameTime(1 / fps);
+    play(chart({}));
+    stepToSong();
+    h.stepFor(1);  // past the start's timed resync
+    const auto& music = flx::G::sound().music;
+    for (int pause = 1; pause <= 3; ++pause) {
+      SCOPED_TRACE(pause);
+      pauseWithTheMenu(0.5);
+      for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_NEAR(Conductor::songPosition, music->time(), 1) << "frame " << frame;
+        h.step();
+      }
+      h.stepFor(0.5);
+    }
+  }
+}
+
+// Each tick comes in the frame in which the clock reaches its beat (the
+// five beats before the song at 100 BPM), also after pauses between ticks.
+TEST_F(PlayStateTest, ACountdownPausedBetweenItsTicksKeepsItsBeat) {
+  for (const double fps : {60.0, 144.0}) {
+    SCOPED_TRACE(fps);
+    h.setFrameTime(1 / fps);
+    play(chart({}));
+    int ticks = state->startTimer->elapsedLoops();
+    int pausedBefore = 0;  // the ticks counted at the last pause
+    for (int frame = 0; state->startingSong && frame < 10 * 144; ++frame) {
+      // Pause half-way from the second tick to the third and from the third to the fourth.
+      if ((ticks == 2 || ticks == 3) && pausedBefore != ticks && Conductor::songPosition > -2700 + 600 * ticks) {
+        pausedBefore = ticks;
+        pauseWithTheMenu(0.3);
+        ASSERT_EQ(state->startTimer->elapsedLoops(), ticks);
+        continue;
+      }
+      const double before = Conductor::songPosition;
+      h.step();
+      if (state->startTimer->elapsedLoops() == ticks) continue;
+      ++ticks;
+      SCOPED_TRACE(testing::Message() << "tick " << ticks);
+      const double beat = -3000 + 600 * ticks;
+      EXPECT_GE(Conductor::songPosition, beat - 1e-6);
+      EXPECT_LT(before, beat + 1e-6);
+    }
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(pausedBefore, 3);
+  }
 }
 
 TEST_F(PlayStateTest, ShiftTabTogglesAutoplay) {

@@ -3,7 +3,9 @@
 // start of a frame after a switch, and at most one open sub-state on top.
 //
 // Sub-state requests (openSubState/closeSubState) are recorded when made and
-// applied inside tryUpdate, after this state's own update of that step.
+// applied inside tryUpdate, after this state's own update of that step; a
+// close asked for outside that update (by the sub-state itself, a timer, a
+// tween) is applied before it, so the parent updates in the next step.
 #include <memory>
 #include <string_view>
 
@@ -47,11 +49,12 @@ class State : public Group<Basic> {
   /// Requests `subState` to open (replacing an open one) after this step's
   /// update. Overrides run their own code and call the base.
   virtual void openSubState(std::shared_ptr<SubState> subState);
-  /// Requests the open sub-state to close after this step's update.
+  /// Requests the open sub-state to close: after this state's update when
+  /// asked for in it, else before its next update slot.
   virtual void closeSubState();
 
-  /// One step: update when allowed, apply a sub-state request, then step
-  /// the sub-state.
+  /// One step: apply a pending close, update when allowed, apply a
+  /// sub-state request, then step the sub-state.
   void tryUpdate(double elapsed);
 
   void draw() override;

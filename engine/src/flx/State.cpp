@@ -24,16 +24,19 @@ void State::closeSubState() {
 }
 
 void State::tryUpdate(double elapsed) {
+  // A close asked for since the last update slot (by the sub-state's own
+  // update, or a timer, tween or sound of this step) frees this slot: the
+  // parent runs on in the first step after the close, not one step later,
+  // so what it keeps in step with the world (a song clock) loses no frame.
+  if (subStateRequested_ && !requestedSubState_) applySubStateRequest();
   if (persistentUpdate || !subState_) update(elapsed);
-  if (subStateRequested_) {
-    subStateRequested_ = false;
-    applySubStateRequest();
-  }
+  if (subStateRequested_) applySubStateRequest();
   // Hold the sub-state: its update may close it.
   if (std::shared_ptr<SubState> open = subState_) open->tryUpdate(elapsed);
 }
 
 void State::applySubStateRequest() {
+  subStateRequested_ = false;
   if (std::shared_ptr<SubState> closing = std::move(subState_)) {
     if (closing->closeCallback) closing->closeCallback();
     // A closed sub-state is called back no more, even when it is kept.

@@ -221,26 +221,70 @@ TEST(SubState, PersistenceFlagsGateTheParent) {
   }
 }
 
-TEST(SubState, CloseIsAppliedAfterTheParentsNextUpdateSlot) {
+// A parent that does not update under its sub-state runs again in the first
+// step after the close is asked for, wherever it is asked for; the closing
+// sub-state is drawn until then. A close asked for in the parent's own update
+// and an opening keep their place after the parent's update slot.
+TEST(SubState, TheParentRunsInTheFirstStepAfterACloseIsAskedFor) {
+  enum class Asker { SUB_STATE_UPDATE, TIMER, PARENT_UPDATE };
+  struct Case {
+    const char* what;
+    Asker asker;
+    bool persistentUpdate;
+    Log askingStep;
+    Log nextStep;
+  };
+  const Case cases[] = {
+      {"the sub-state's update", Asker::SUB_STATE_UPDATE, false, {"s.update", "p.draw", "s.draw"},
+       {"closed", "s.destroy", "p.update", "p.draw"}},
+      {"a timer", Asker::TIMER, false, {"closed", "s.destroy", "p.update", "p.draw"}, {"p.update", "p.draw"}},
+      {"the persistent parent's update", Asker::PARENT_UPDATE, true, {"p.update", "closed", "s.destroy", "p.draw"},
+       {"p.update", "p.draw"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log log;
+    auto parent = std::make_shared<ProbeState>("p", log);
+    parent->persistentUpdate = c.persistentUpdate;
+    testkit::Harness h([&] { return parent; });
+    h.step();
+    auto sub = std::make_shared<ProbeSubState>("s", log);
+    sub->closeCallback = [&] { log.push_back("closed"); };
+    parent->openSubState(sub);
+    h.step();
+    switch (c.asker) {
+      case Asker::SUB_STATE_UPDATE:
+        sub->onUpdate = [&] { sub->close(); };
+        break;
+      case Asker::TIMER:
+        std::make_shared<flx::Timer>(*parent)->start(0, [&](flx::Timer&) { sub->close(); });
+        break;
+      case Asker::PARENT_UPDATE:
+        parent->onUpdate = [&] {
+          parent->closeSubState();
+          parent->onUpdate = nullptr;
+        };
+        break;
+    }
+    log.clear();
+    h.step();
+    EXPECT_EQ(log, c.askingStep);
+    log.clear();
+    h.step();
+    EXPECT_EQ(log, c.nextStep);
+    EXPECT_EQ(parent->subState(), nullptr);
+  }
+
+  // An opening asked for by a timer still waits for the parent's update.
   Log log;
   auto parent = std::make_shared<ProbeState>("p", log);
   testkit::Harness h([&] { return parent; });
   h.step();
-  auto sub = std::make_shared<ProbeSubState>("s", log);
-  sub->closeCallback = [&] { log.push_back("closed"); };
-  parent->openSubState(sub);
-  h.step();
-  sub->onUpdate = [&] { sub->close(); };
-  log.clear();
-  h.step();  // the sub-state asks to close during its own update
-  EXPECT_EQ(log, (Log{"s.update", "p.draw", "s.draw"}));
-  log.clear();
-  h.step();  // the parent (not updating under it) applies the close, then is drawn alone
-  EXPECT_EQ(log, (Log{"closed", "s.destroy", "p.draw"}));
-  EXPECT_EQ(parent->subState(), nullptr);
+  std::make_shared<flx::Timer>(*parent)->start(
+      0, [&](flx::Timer&) { parent->openSubState(std::make_shared<ProbeSubState>("s", log)); });
   log.clear();
   h.step();
-  EXPECT_EQ(log, (Log{"p.update", "p.draw"}));
+  EXPECT_EQ(log, (Log{"p.update", "s.create", "s.update", "p.draw", "s.draw"}));
 }
 
 TEST(SubState, ReplacingAnOpenSubStateClosesTheOldOneFirst) {
