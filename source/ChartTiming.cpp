@@ -1,6 +1,6 @@
 #include "ChartTiming.h"
 
-#include "rt/Num.h"
+#include "Conductor.h"
 
 namespace {
 
@@ -9,18 +9,11 @@ constexpr int defaultLength = 16;
 
 }  // namespace
 
-std::optional<double> ChartTiming::tempoChange(const rt::Value& section) {
-  if (!section["changeBPM"].asBool()) return std::nullopt;
-  const double bpm = section["bpm"].asFloat();
-  if (!(bpm > 0) || !rt::isFinite(bpm)) return std::nullopt;
-  return bpm;
-}
-
 double ChartTiming::tempoOf(const rt::Value& song, int section) {
   double bpm = song["bpm"].asFloat();
   const rt::Value notes = song["notes"];
   for (int i = 0; i <= section && i < static_cast<int>(notes.size()); ++i) {
-    if (const auto change = tempoChange(notes[static_cast<std::size_t>(i)])) bpm = *change;
+    bpm = Conductor::sectionTempo(notes[static_cast<std::size_t>(i)], bpm);
   }
   return bpm;
 }
@@ -30,7 +23,7 @@ double ChartTiming::sectionStartTime(const rt::Value& song, int section) {
   double time = 0;
   const rt::Value notes = song["notes"];
   for (int i = 0; i < section; ++i) {
-    if (const auto change = tempoChange(notes[static_cast<std::size_t>(i)])) bpm = *change;
+    bpm = Conductor::sectionTempo(notes[static_cast<std::size_t>(i)], bpm);
     time += beatsPerSection * (60000 / bpm);
   }
   return time;

@@ -3,16 +3,12 @@
 // lasts four beats at the tempo in force there, whatever its length in
 // steps. A section asking for a tempo that is not a positive finite number
 // changes nothing, so no later time becomes infinite.
-#include <optional>
-
 #include "rt/Value.h"
 
 class ChartTiming {
  public:
   ChartTiming() = delete;
 
-  /// The tempo a section changes to, or none.
-  static std::optional<double> tempoChange(const rt::Value& section);
   /// The song's tempo as changed by sections 0 to `section`.
   static double tempoOf(const rt::Value& song, int section);
   /// Song time (ms) at which `section` starts.
