@@ -1,4 +1,4 @@
-// assetgen GAME_DIR: generates the game's original asset tree (assets/,
+// assetgen GAME_DIR: generates the game's asset tree (assets/,
 // manifest/default.json, licenses/fonts/) into GAME_DIR.
 // assetgen --preview DIR [GAME_DIR]: writes preview pictures and summaries
 // of an already generated tree (default: the working directory) into DIR.

@@ -2,10 +2,9 @@
 // The SDL_Renderer backend: on a window (letterboxed to the logical size) or
 // on a software surface of its own, which needs no display at all.
 //
-// Blend modes: NORMAL → BLEND, ADD → ADD, MULTIPLY → MUL; OVERLAY → BLEND
-// (the original's hardware renderer had no overlay either); SCREEN → ADD,
-// the nearest of SDL's fixed modes (custom modes are not available on every
-// SDL renderer, the software one included).
+// Blend modes: NORMAL → BLEND, ADD → ADD, MULTIPLY → MUL; OVERLAY draws as
+// NORMAL; SCREEN → ADD, the nearest of SDL's fixed modes (custom modes are
+// not available on every SDL renderer, the software one included).
 #include <SDL.h>
 
 #include <cstdint>

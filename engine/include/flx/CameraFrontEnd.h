@@ -24,7 +24,7 @@ class CameraFrontEnd : public EngineService {
   const CameraList& list() const { return list_; }
   /// Where objects without cameras of their own draw.
   const CameraList& defaults() const;
-  /// Replaces the default draw list (the original's Camera.defaultCameras).
+  /// Replaces the default draw list.
   void setDefaultCameras(CameraList cameras);
 
   /// The main camera (the one the last reset installed).

@@ -82,8 +82,7 @@ class TypedEmitter : public Group<T> {
   /// Makes `quantity` particles of the image (dead until launched) and caps
   /// the group there. With `multiple` the image is a grid of square frames
   /// and each particle shows a random one. `bakedRotationAngles` is
-  /// accepted for the original's signature: quads rotate freely here, so no
-  /// rotations are baked.
+  /// ignored: quads rotate freely, so no rotations are baked.
   TypedEmitter& loadParticles(const gfx::ImageSource& graphic, int quantity = 50,
                               int bakedRotationAngles = 16, bool multiple = false) {
     static_cast<void>(bakedRotationAngles);

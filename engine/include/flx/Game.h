@@ -24,7 +24,7 @@ class Game : public platform::GameLoop {
  public:
   using StateFactory = std::function<std::shared_ptr<State>()>;
 
-  /// Like the original's game object: width/height 0 mean 1280x720. The
+  /// A gameWidth of 0 or less means 1280, a gameHeight of 0 or less 720. The
   /// initial state is made and entered in the first step.
   Game(Engine& engine, const platform::Clock& clock, StateFactory initialState, int gameWidth = 0,
        int gameHeight = 0, double zoom = 1, int updateFramerate = 144, int drawFramerate = 144,

@@ -1,7 +1,8 @@
 #pragma once
-// Gamepad input ids as the original engine numbers them, with their name
-// tables (bindings are saved by name). Triggers (17, 18) and the stick
-// directions (34–41) are digital inputs derived from the analog axes.
+// Gamepad input ids, fixed numbers independent of SDL's button numbers,
+// with their name tables (bindings are saved by name). Triggers (17, 18)
+// and the stick directions (34–41) are digital inputs derived from the
+// analog axes.
 #include <SDL_gamecontroller.h>
 
 #include <string>

@@ -179,7 +179,7 @@ class Group : public Basic {
   }
 
   /// The number of existing, living members; -1 when there is no non-null
-  /// member at all, as the original engine answers.
+  /// member at all.
   int countLiving() const {
     int count = -1;
     for (const auto& member : members) {

@@ -1,5 +1,5 @@
 #pragma once
-// The state of one key or button, with the original engine's values.
+// The state of one key or button.
 namespace flx {
 
 enum class InputState : int { JUST_RELEASED = -1, RELEASED = 0, PRESSED = 1, JUST_PRESSED = 2 };

@@ -1,6 +1,8 @@
 #pragma once
-// Key codes as the original engine numbers them (its platform's key codes),
-// so bindings saved by name and compared by number mean the same key:
+// Key codes, numbered apart from SDL's: letters and digits are their
+// upper-case ASCII codes (A = 65, ZERO = 48), F1–F12 are 112–123, the
+// keypad 96–110, punctuation 186–222, the rest as listed. Bindings saved by
+// name and compared by number mean the same key:
 // G::keys().justPressed(Key::ENTER), Key::fromString("enter") == 13.
 #include <SDL_keycode.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small numeric helpers game code calls by their original names.
+// Small numeric helpers game code calls.
 
 namespace flx::Math {
 

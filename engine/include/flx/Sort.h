@@ -1,8 +1,8 @@
 #pragma once
-// The original's sort comparators: they return an int (negative: a first,
-// positive: b first, 0: keep their order) and take the order as their first
-// argument. Groups sort with them through rt::stableSort, which stays well
-// defined for comparators that are not strict weak orders.
+// Sort comparators: they return an int (negative: a first, positive: b
+// first, 0: keep their order) and take the order as their first argument.
+// Groups sort with them through rt::stableSort, which stays well defined
+// for comparators that are not strict weak orders.
 #include <memory>
 
 namespace flx::Sort {

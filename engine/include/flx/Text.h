@@ -56,8 +56,7 @@ enum class TextBorderStyle {
 
 class Text : public Sprite {
  public:
-  /// `embeddedFont` is accepted for the original's signature: every font
-  /// here is a file of the asset tree.
+  /// `embeddedFont` is ignored: every font is a file of the asset tree.
   Text(double x = 0, double y = 0, double fieldWidth = 0, std::string text = "", int size = 8,
        bool embeddedFont = true);
 

@@ -1,7 +1,7 @@
 #pragma once
 // CPU pixels: RGBA8, straight (not premultiplied) alpha, rows top to bottom
 // without padding, bytes in the order R, G, B, A. Colours at the interface
-// are 0xAARRGGBB numbers, the original engine's colour form.
+// are 0xAARRGGBB numbers.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -32,8 +32,8 @@ class GraphicCache {
   /// its renderer's largest texture; the default is Bitmap::kLargestSide).
   void setLargestImage(std::function<int()> largestSide);
 
-  /// The key makeGraphic caches under: "{w}x{h}:{color}", the colour as the
-  /// signed 32-bit number the original printed.
+  /// The key makeGraphic caches under: "{w}x{h}:{color}", the colour printed
+  /// as a signed 32-bit number (0xFFFFFFFF is "-1").
   static std::string makeGraphicKey(int width, int height, std::uint32_t argb);
 
   /// A solid graphic; cached under `key` (or makeGraphicKey) unless unique,

@@ -1,5 +1,5 @@
 #pragma once
-// A 2-D affine transform in the original engine's convention:
+// A 2-D affine transform:
 //   x' = a·x + c·y + tx,   y' = b·x + d·y + ty.
 // translate/scale/rotate/concat apply *after* what the matrix already does,
 // so a sprite's transform reads in the order it happens:

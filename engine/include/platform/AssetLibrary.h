@@ -62,8 +62,8 @@ class AssetLibrary {
   /// Drops the cached sounds whose ids start with `prefix`.
   void clearPrefix(std::string_view prefix);
 
-  /// Direct file access that bypasses the manifest (the original's file
-  /// system calls), still confined to the root's asset folders.
+  /// Direct file access by path that bypasses the manifest, still confined
+  /// to the root's asset folders.
   bool fileExists(std::string_view path) const;
   /// Throws rt::Error naming the path when it is refused or cannot be read.
   std::string readFile(std::string_view path) const;

@@ -1,5 +1,5 @@
 #pragma once
-// What game code calls, shaped like the original's static asset access:
+// Static asset access for game code:
 // Assets::exists("assets/sounds/x.ogg", AssetType::SOUND). Every call goes to
 // AssetLibrary::current().
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
-// An error the original raised is a thrown rt::Error carrying its text; the
-// program's entry shows it in the "Error" box. A requested process exit is
-// an rt::ExitRequest unwound to the entry.
+// A run-time error is a thrown rt::Error carrying its text; the program's
+// entry shows it in the "Error" box. A requested process exit is an
+// rt::ExitRequest unwound to the entry.
 #include <stdexcept>
 #include <string>
 

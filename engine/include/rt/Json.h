@@ -1,7 +1,6 @@
 #pragma once
-// JSON text to rt::Value and back. Numbers keep the original's typing: a
-// number written without '.' or exponent that fits 32 bits is an Int,
-// anything else a Float.
+// JSON text to rt::Value and back. A number written without '.' or
+// exponent that fits 32 bits is an Int, anything else a Float.
 #include "rt/Value.h"
 
 #include <string>
@@ -19,7 +18,7 @@ struct JsonStyle {
   bool pretty = false;
   /// Writes integral Floats as "3.0" so that they read back as Floats (the
   /// save file keeps Int and Float apart). The game's own JSON prints them
-  /// as "3", as the original does.
+  /// as "3".
   bool keepFloatType = false;
 };
 

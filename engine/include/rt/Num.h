@@ -1,6 +1,6 @@
 #pragma once
-// Number rules of the original's language, defined for every input (no
-// undefined behaviour on NaN, overflow or a zero divisor).
+// Number conversions and arithmetic for game code, defined for every input
+// (no undefined behaviour on NaN, overflow or a zero divisor).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
-// The original's stable sort. Its comparators return an Int (negative,
-// zero, positive) and are not always strict weak orders (a comparator may
+// A stable sort by comparators that return an int (negative, zero,
+// positive). Game comparators are not always strict weak orders (one may
 // say a < b and b < a); std::sort may then read out of bounds, so every
 // sort of game data goes through this merge sort, which only ever moves
 // an element ahead of an earlier one when cmp(earlier, later) > 0.

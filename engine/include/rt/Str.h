@@ -1,6 +1,6 @@
 #pragma once
-// String rules of the original's language. Strings are byte strings; case
-// mapping touches ASCII letters only. Positions and lengths are ints, and
+// String operations for game code. Strings are byte strings; case mapping
+// touches ASCII letters only. Positions and lengths are ints, and
 // out-of-range arguments clamp instead of throwing.
 #include <optional>
 #include <string>
@@ -40,7 +40,7 @@ bool endsWith(std::string_view s, std::string_view suffix);
 /// the characters.
 std::string replace(std::string_view s, std::string_view sub, std::string_view by);
 
-/// A nullable string as the original prints it ("null") and measures it (0).
+/// A null string prints as "null" and has length 0.
 std::string orNull(const std::optional<std::string>& s);
 int length(const std::optional<std::string>& s);
 

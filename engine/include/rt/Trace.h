@@ -1,6 +1,6 @@
 #pragma once
-// Trace lines carry the source position, "File.cpp:LINE: text", like the
-// original game's. A test can capture them by installing a sink.
+// Trace lines carry the source position, "File.cpp:LINE: text". A test can
+// capture them by installing a sink.
 #include <functional>
 #include <sstream>
 #include <string>

@@ -59,8 +59,8 @@ class Value {
   bool isArray() const { return type() == Type::Array; }
   bool isObject() const { return type() == Type::Object; }
 
-  // Reads convert the way the original's dynamic reads do: null reads as
-  // false, 0 or no text; a Float read as Int truncates.
+  // Reads convert: null reads as false, 0 or no text; a Float read as Int
+  // truncates (rt::stdInt).
   bool asBool() const;
   int asInt() const;
   double asFloat() const;
@@ -81,7 +81,7 @@ class Value {
   std::vector<std::string> keys() const;
 
   // Array elements. An index past the end reads null; setAt past the end
-  // grows the array with nulls, as the original's arrays do.
+  // grows the array with nulls.
   std::size_t size() const;
   Value at(std::size_t index) const;
   Value operator[](std::size_t index) const { return at(index); }
@@ -94,12 +94,12 @@ class Value {
   Array* arrayItems() const;
   Object* objectFields() const;
 
-  /// A new array or object with the same elements (shallow, as the
-  /// original's copy); other values are returned as they are.
+  /// A new array or object with the same elements (shallow: the elements
+  /// are shared); other values are returned as they are.
   Value copy() const;
 
-  /// The original's ==: numbers by value (1 == 1.0), strings by text,
-  /// arrays and objects by identity.
+  /// Numbers compare by value (1 == 1.0); other values only equal their own
+  /// type: strings by text, arrays and objects by identity.
   friend bool operator==(const Value& a, const Value& b);
 
  private:

@@ -19,8 +19,8 @@ constexpr int kFeedFrames = 1024;
 // SDL's resampler drops the fraction of an output frame that each chunk put
 // into it converts to. A chunk that is a whole number of periods of the rate
 // ratio converts to whole frames, so the sound keeps its speed and its
-// position stays the frame that was mixed (a 1024-frame chunk at 48 kHz
-// lost 0.8 frames, and the sound ran 0.085 % fast).
+// position stays the frame that was mixed (a 1024-frame chunk of a 48 kHz
+// sound would lose 0.8 frames, and the sound run 0.085 % fast).
 int feedFrames(int sampleRate) {
   const int period = sampleRate / std::gcd(sampleRate, kMixRate);
   return (kFeedFrames + period - 1) / period * period;

@@ -17,8 +17,8 @@ TweenField TweenField::of(float& field) {
 TweenField TweenField::of(int& field) {
   return {[&field] { return static_cast<double>(field); },
           [&field](double value) {
-            // Out-of-range and NaN values give INT_MIN, as the original's
-            // truncation does, instead of undefined behaviour.
+            // Truncates toward zero; out-of-range and NaN values give
+            // INT_MIN (as rt::stdInt) instead of undefined behaviour.
             const double truncated = std::trunc(value);
             const bool fits = truncated >= std::numeric_limits<int>::min() &&
                               truncated <= std::numeric_limits<int>::max();

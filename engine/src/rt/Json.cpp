@@ -111,8 +111,8 @@ class JsonWriter {
       return;
     }
     // Shortest round-trip digits, except that a whole number below 1e21 is
-    // written out in plain digits ("100000", never "1e+05"), as the original
-    // prints numbers; from 1e21 up the exponent form stays ("1e+21").
+    // written out in plain digits ("100000", never "1e+05"); from 1e21 up
+    // the exponent form stays ("1e+21").
     constexpr double kPlainDigitsBelow = 1e21;
     const bool plain = std::trunc(d) == d && std::abs(d) < kPlainDigitsBelow;
     char buffer[32];

@@ -78,7 +78,7 @@ double parseFloat(std::string_view text) {
   }
   double value = 0;
   // from_chars is locale-independent; it reports huge exponents as out of
-  // range, which the original gives as infinity or zero.
+  // range, and those read as infinity (a positive exponent) or zero.
   auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, value);
   if (ec == std::errc::result_out_of_range) {
     const std::size_t e = s.find_first_of("eE", start);

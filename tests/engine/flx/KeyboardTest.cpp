@@ -138,7 +138,7 @@ TEST(KeyCode, NameTablesBothWays) {
   for (int code : Key::all()) EXPECT_EQ(Key::fromString(Key::toString(code)), code) << code;
 }
 
-TEST(KeyCode, SdlKeycodesMapToTheOriginalCodes) {
+TEST(KeyCode, SdlKeycodesMapToTheGameCodes) {
   const std::pair<SDL_Keycode, int> keys[] = {
       {SDLK_a, Key::A}, {SDLK_z, Key::Z}, {SDLK_0, Key::ZERO}, {SDLK_9, Key::NINE}, {SDLK_F1, Key::F1},
       {SDLK_F12, Key::F12}, {SDLK_KP_0, Key::NUMPADZERO}, {SDLK_KP_9, Key::NUMPADNINE},

@@ -168,8 +168,8 @@ struct ZoomedQuad {
 };
 
 TEST(SdlRenderer, AQuadFarLargerThanTheClipDrawsItsVisiblePart) {
-  // Drawn whole, that is 40 GB of pixels for one quad, and past SDL's
-  // fixed-point range when turned: it drew nothing either way.
+  // Handed to SDL whole, this is 40 GB of pixels for one quad, and past
+  // SDL's fixed-point range when turned, where SDL draws nothing.
   const ZoomedQuad cases[] = {
       {0.5, 0.5, 0},        // the seams cross the clip
       {0.5, 0.5, 0, true},  // the same, mirrored

@@ -69,7 +69,7 @@ TEST(Num, ParseIntReadsDecimalOrHex) {
   for (auto [text, expected] : cases) EXPECT_EQ(rt::parseInt(text), expected) << text;
 }
 
-TEST(Num, FloatTextLikeTheOriginal) {
+TEST(Num, FloatTextHas15DigitsAndNoTrailingPointZero) {
   const std::pair<double, const char*> cases[] = {
       {3.0, "3"},         {0.1, "0.1"},        {-2.5, "-2.5"},       {1.0 / 3.0, "0.333333333333333"},
       {1e21, "1e+21"},    {123456789012.0, "123456789012"}, {NAN, "NaN"}, {-INFINITY, "-Infinity"},
