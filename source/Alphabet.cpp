@@ -1,10 +1,9 @@
 #include "Alphabet.h"
 
-#include "Paths.h"
+#include "SoundEffects.h"
 #include "flx/G.h"
 #include "flx/Math.h"
 #include "flx/Random.h"
-#include "flx/SoundFrontEnd.h"
 #include "rt/Str.h"
 
 Alphabet::Alphabet(double x, double y, std::string text, bool bold, bool typed)
@@ -98,7 +97,7 @@ void Alphabet::typeNext(flx::Timer& timer) {
 
     auto& random = flx::G::random();
     if (random.float_(0, 100) < 40) {
-      flx::G::sound().play(Paths::sound("GF_" + std::to_string(random.int_(1, 4))), 0.4);
+      playSound("GF_" + std::to_string(random.int_(1, 4)), 0.4);
     }
     add(glyph);
     lastSprite = glyph;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ChartFile.h"
+#include "SaveKeys.h"
 #include "Song.h"
 #include "flx/Save.h"
 #include "rt/Error.h"
@@ -41,4 +42,4 @@ std::optional<rt::Value> ChartAutosave::read() {
   }
 }
 
-void ChartAutosave::bindGameSlot() { flx::G::save().bind("data"); }
+void ChartAutosave::bindGameSlot() { flx::G::save().bind(saveKey::kGameSlot); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "SaveKeys.h"
 #include "rt/Value.h"
 
 class ChartAutosave {
@@ -15,7 +16,7 @@ class ChartAutosave {
   ChartAutosave() = delete;
 
   static constexpr std::string_view folder = "Chart Editor Autosaves";
-  static constexpr std::string_view key = "autosave";
+  static constexpr std::string_view key = saveKey::kAutosave;
 
   /// The song name with every " " made "-". The save store keeps any name
   /// inside the folder.

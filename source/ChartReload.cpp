@@ -4,11 +4,10 @@
 #include <string>
 
 #include "ChartAutosave.h"
-#include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
+#include "SoundEffects.h"
 #include "flx/G.h"
-#include "flx/SoundFrontEnd.h"
 #include "rt/Error.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
@@ -17,7 +16,7 @@ namespace {
 
 bool restartWith(const std::optional<rt::Value>& chart) {
   if (!chart) {
-    flx::G::sound().play(Paths::sound("cancelMenu"));
+    playSound("cancelMenu");
     return false;
   }
   PlayState::SONG = *chart;

@@ -15,6 +15,7 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "Section.h"
+#include "SoundEffects.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/GridOverlay.h"
@@ -519,7 +520,7 @@ void ChartingState::noteTicks() {
     if (ChartSections::isPlayerLane(section, note->absoluteNumber)) note->editorBFNote = true;
     if (strumLine->y > note->y && !note->playedEditorClick && playing()) {
       const bool wanted = note->editorBFNote ? bfClick->checked() : opClick->checked();
-      if (wanted) flx::G::sound().play(Paths::sound("tick"), tickVolume);
+      if (wanted) playSound("tick", tickVolume);
     }
     if (note->alpha() != fadedAlpha) {
       if (note->y > strumLine->y) note->playedEditorClick = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SaveKeys.h"
 #include "config/Config.h"
 #include "flx/ActionInputDigitalGamepad.h"
 #include "flx/ActionInputDigitalKeyboard.h"
@@ -48,10 +49,10 @@ Controls::GamepadLayout gameLayout(int scheme) {
               {Control::PAUSE, {G::START}},
               {Control::RESET, {G::BACK}}};
     case 3:
-      return {{Control::UP, {savedButton("upBindController")}},
-              {Control::DOWN, {savedButton("downBindController")}},
-              {Control::LEFT, {savedButton("leftBindController")}},
-              {Control::RIGHT, {savedButton("rightBindController")}},
+      return {{Control::UP, {savedButton(saveKey::kUpBindController)}},
+              {Control::DOWN, {savedButton(saveKey::kDownBindController)}},
+              {Control::LEFT, {savedButton(saveKey::kLeftBindController)}},
+              {Control::RIGHT, {savedButton(saveKey::kRightBindController)}},
               {Control::PAUSE, {G::START}},
               {Control::RESET, {G::BACK}}};
     default:
@@ -182,14 +183,14 @@ void Controls::replaceBinding(Control control, Device device, std::optional<int>
 
 void Controls::loadKeyBinds() {
   removeKeyboard();
-  bindKeys(Control::UP, {savedKey("upBind"), Key::UP});
-  bindKeys(Control::DOWN, {savedKey("downBind"), Key::DOWN});
-  bindKeys(Control::LEFT, {savedKey("leftBind"), Key::LEFT});
-  bindKeys(Control::RIGHT, {savedKey("rightBind"), Key::RIGHT});
+  bindKeys(Control::UP, {savedKey(saveKey::kUpBind), Key::UP});
+  bindKeys(Control::DOWN, {savedKey(saveKey::kDownBind), Key::DOWN});
+  bindKeys(Control::LEFT, {savedKey(saveKey::kLeftBind), Key::LEFT});
+  bindKeys(Control::RIGHT, {savedKey(saveKey::kRightBind), Key::RIGHT});
   bindKeys(Control::ACCEPT, {Key::SPACE, Key::ENTER});
   bindKeys(Control::BACK, {Key::BACKSPACE, Key::ESCAPE});
   bindKeys(Control::PAUSE, {Key::ENTER, Key::ESCAPE});
-  bindKeys(Control::RESET, {savedKey("killBind")});
+  bindKeys(Control::RESET, {savedKey(saveKey::kKillBind)});
 }
 
 void Controls::setKeyboardScheme(KeyboardScheme, bool) { loadKeyBinds(); }

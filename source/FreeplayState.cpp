@@ -9,18 +9,17 @@
 #include "PlayState.h"
 #include "QuorvelMenu.h"
 #include "Song.h"
+#include "SoundEffects.h"
+#include "StoryUnlocks.h"
 #include "flx/Color.h"
 #include "flx/G.h"
 #include "flx/Mouse.h"
-#include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
 #include "rt/Error.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
 
 namespace {
-
-void playSound(const std::string& key, double volume = 1) { flx::G::sound().play(Paths::sound(key), volume); }
 
 /// The engine's volume handler outlives the menu; it holds the preview
 /// channel, never the menu.
@@ -46,7 +45,7 @@ void FreeplayState::create() {
 
   addWeek({"Popped", "Fizzed", "Glamour", "Bubbly", "Tonic"}, 1, {{"emmi"}});
   addWeek({"Vervain", "Canned", "Intoxication", "Trippin", "Shanty"}, 2, {{"emmimdm"}});
-  if (flx::G::save().data.get("bastiWeekUnlocked").asBool()) addWeek({"Flamebrain"}, 3, {{"basti"}});
+  if (StoryUnlocks::thirdWeekFlag().asBool()) addWeek({"Flamebrain"}, 3, {{"basti"}});
   addWeek({"Vub"}, 1, {{"vub"}});
 
   std::shared_ptr<flx::Sprite> bg;

@@ -5,6 +5,7 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "QuorvelStoryMenu.h"
+#include "SoundEffects.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/Color.h"
 #include "flx/Ease.h"
@@ -34,7 +35,7 @@ GameOverSubstate::GameOverSubstate(double x, double y, double camX, double camY)
   flx::Tween::tween(camFollow, {{"x", midpoint.x}, {"y", midpoint.y}}, 3,
                     {.ease = flx::Ease::quintOut, .startDelay = 0.5});
 
-  flx::G::sound().play(Paths::sound("xkq_loss_sfx" + stageSuffix));
+  playSound("xkq_loss_sfx" + stageSuffix);
   Conductor::changeBPM(100);
 
   const auto& camera = flx::G::camera();
@@ -72,7 +73,7 @@ void GameOverSubstate::leaveToMenu() {
 void GameOverSubstate::startGameOverTune() {
   if (rt::toLowerCase(PlayState::SONG.get("song").asString().value_or("")) == "glamour") {
     const int line = flx::G::random().int_(1, glamourDeathLines);
-    flx::G::sound().play(Paths::sound("death/emmi" + std::to_string(line)));
+    playSound("death/emmi" + std::to_string(line));
   }
   flx::G::sound().playMusic(Paths::music("gameOver" + stageSuffix), 1, true);
 }

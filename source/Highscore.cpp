@@ -1,5 +1,6 @@
 #include "Highscore.h"
 
+#include "SaveKeys.h"
 #include "flx/Save.h"
 #include "rt/Trace.h"
 
@@ -21,7 +22,7 @@ int readOrStoreZero(const std::string& key) {
 }  // namespace
 
 void Highscore::load() {
-  const rt::Value saved = flx::G::save().data["songScores"];
+  const rt::Value saved = flx::G::save().data[saveKey::kSongScores];
   if (saved.isNull()) return;
   if (!saved.isObject()) {
     // Keeping our own map means the next new score replaces the bad value.
@@ -29,7 +30,7 @@ void Highscore::load() {
     return;
   }
   // A score of another type counts as none.
-  for (const std::string& key : saved.keys()) saved.set(key, flx::Save::readField(saved, "songScores", key, 0));
+  for (const std::string& key : saved.keys()) saved.set(key, flx::Save::readField(saved, saveKey::kSongScores, key, 0));
   songScores = saved;
 }
 
@@ -59,6 +60,6 @@ void Highscore::saveWeekScore(int week, int score, int diff) {
 
 void Highscore::setScore(const std::string& key, int score) {
   songScores.set(key, score);
-  flx::G::save().data.set("songScores", songScores);
+  flx::G::save().data.set(saveKey::kSongScores, songScores);
   flx::G::save().flush();
 }

@@ -6,6 +6,7 @@
 #include "FreeplayState.h"
 #include "FuckState.h"
 #include "Paths.h"
+#include "SoundEffects.h"
 #include "StoryMenuState.h"
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
@@ -28,8 +29,6 @@
 #include "transition/data/SodaOut.h"
 
 namespace {
-
-void playSound(const std::string& key) { flx::G::sound().play(Paths::sound(key)); }
 
 /// A line fixed on the screen at the bottom left, white with a black outline.
 std::shared_ptr<flx::Text> makeCornerText(double y, const std::string& text) {

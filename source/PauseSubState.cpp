@@ -7,6 +7,7 @@
 #include "PlayState.h"
 #include "PlayerSettings.h"
 #include "QuorvelMenu.h"
+#include "SoundEffects.h"
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
 #include "flx/CameraFrontEnd.h"
@@ -109,7 +110,7 @@ void PauseSubState::choose(const std::string& label) {
     config::ConfigMenu::exitTo = std::make_shared<PlayState>();
     Character::overrideAnim = false;
   } else if (label == "VUB") {
-    flx::G::sound().play(Paths::sound("im_vub2"));
+    playSound("im_vub2");
   } else if (label == "Exit to menu") {
     PlayState::sectionStart = false;
     if (PlayState::returnLocation == "freeplay") {

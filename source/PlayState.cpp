@@ -22,6 +22,7 @@
 #include "Song.h"
 #include "Stage.h"
 #include "StoryMenuState.h"
+#include "StoryUnlocks.h"
 #include "VictoryScreen.h"
 #include "config/Config.h"
 #include "flx/CameraFrontEnd.h"
@@ -31,7 +32,6 @@
 #include "flx/Math.h"
 #include "flx/Mouse.h"
 #include "flx/Random.h"
-#include "flx/Save.h"
 #include "flx/Sort.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/VarTween.h"
@@ -1378,8 +1378,7 @@ void PlayState::endWeek() {
     switchState(std::make_shared<VictoryScreen>());
   } else {
     if (curSong == "Intoxication") {
-      flx::G::save().data.set("bastiWeekUnlocked", true);
-      flx::G::save().flush();
+      StoryUnlocks::unlockThirdWeek();
     }
     switchState(std::make_shared<QuorvelStoryMenu>());
   }
@@ -1392,10 +1391,7 @@ void PlayState::endWeek() {
 
   if (SONG.get("validScore").asBool()) Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
 
-  rt::Value saved = rt::Value::array();
-  for (const bool week : weeks) saved.push(week);
-  flx::G::save().data.set("weekUnlocked", saved);
-  flx::G::save().flush();
+  StoryUnlocks::writeWeekList(weeks);
 }
 
 // ---- Stage events and the camera --------------------------------------------

@@ -4,6 +4,7 @@
 #include "FreeplayState.h"
 #include "Paths.h"
 #include "QuorvelStoryMenu.h"
+#include "SoundEffects.h"
 #include "config/ConfigMenu.h"
 #include "flx/Backdrop.h"
 #include "flx/Ease.h"
@@ -16,12 +17,6 @@
 #include "flx/Tween.h"
 #include "rt/Trace.h"
 #include "title/TitleScreen.h"
-
-namespace {
-
-void playSound(const std::string& key) { flx::G::sound().play(Paths::sound(key)); }
-
-}  // namespace
 
 QuorvelMenu::QuorvelMenu()
     : storyMode(std::make_shared<QuorvelMenuButton>(31, 20, "menu/storyMode", 360, 670, 0)),

@@ -5,7 +5,9 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "QuorvelMenu.h"
+#include "SoundEffects.h"
 #include "StoryRun.h"
+#include "StoryUnlocks.h"
 #include "StoryVideo.h"
 #include "flx/Backdrop.h"
 #include "flx/CameraFrontEnd.h"
@@ -18,7 +20,6 @@
 #include "flx/Mouse.h"
 #include "flx/MouseEventManager.h"
 #include "flx/Random.h"
-#include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/Tween.h"
 #include "rt/Str.h"
@@ -30,8 +31,6 @@ namespace {
 constexpr int kWeekWidth = 301;
 constexpr int kWeekHeight = 709;
 constexpr double kWeekY = 5.5;
-
-void playSound(const std::string& key, double volume = 1) { flx::G::sound().play(Paths::sound(key), volume); }
 
 std::string joined(const std::vector<std::string>& songs) {
   std::string text;
@@ -45,10 +44,7 @@ QuorvelStoryMenu::QuorvelStoryMenu()
     : qzvWeek(std::make_shared<QuorvelMenuButton>(30, kWeekY, "menu/story/qzvWeek", kWeekWidth, kWeekHeight, 0)),
       mdmWeek(std::make_shared<QuorvelMenuButton>(320, kWeekY, "menu/story/mdmWeek", kWeekWidth, kWeekHeight, 1)) {}
 
-bool QuorvelStoryMenu::thirdWeekUnlocked() {
-  const rt::Value flag = flx::G::save().data.get("bastiWeekUnlocked");
-  return flag.isBool() && flag.asBool();
-}
+bool QuorvelStoryMenu::thirdWeekUnlocked() { return StoryUnlocks::thirdWeekUnlocked(); }
 
 void QuorvelStoryMenu::create() {
   MusicBeatState::create();

@@ -3,9 +3,13 @@
 #include "Highscore.h"
 #include "Paths.h"
 #include "PlayerSettings.h"
+#include "SaveKeys.h"
+#include "SoundEffects.h"
 #include "StoryMenuState.h"
+#include "StoryUnlocks.h"
 #include "UIStateExt.h"
 #include "config/CacheSettings.h"
+#include "config/CacheSwitches.h"
 #include "config/Config.h"
 #include "config/KeyBinds.h"
 #include "flx/G.h"
@@ -32,14 +36,11 @@ void Startup::create() {
   loadSave();
   installDefaultTransitions();
 
-  const rt::Value& data = flx::G::save().data;
-  const rt::Value music = data.get("musicPreload2");
-  const rt::Value characterSheets = music.isNull() ? rt::Value() : data.get("charPreload2");
-  const rt::Value images = characterSheets.isNull() ? rt::Value() : data.get("graphicsPreload2");
-  if (music.isNull() || characterSheets.isNull() || images.isNull()) {
+  if (!config::CacheSwitches::allSaved()) {
     openPreloadSettings();
   } else {
-    caching.want(music.asBool(), characterSheets.asBool(), images.asBool());
+    const config::CacheSwitches::Switches wanted = config::CacheSwitches::read();
+    caching.want(wanted[0], wanted[1], wanted[2]);
   }
 
   splash = std::make_shared<flx::Sprite>(0, 0);
@@ -54,22 +55,21 @@ void Startup::create() {
                          flx::TextBorderStyle::OUTLINE, flx::Color(0xFF000000));
   add(loadingText);
 
-  std::make_shared<flx::Timer>(*this)->start(1.1, [](flx::Timer&) { flx::G::sound().play(Paths::sound("splashSound")); });
+  std::make_shared<flx::Timer>(*this)->start(1.1, [](flx::Timer&) { playSound("splashSound"); });
 }
 
 void Startup::loadSave() {
-  flx::G::save().bind("data");
+  flx::G::save().bind(saveKey::kGameSlot);
   Highscore::load();
   config::KeyBinds::keyCheck();
   PlayerSettings::init();
   PlayerSettings::player1->controls->loadKeyBinds();
   config::Config::configCheck();
 
-  const rt::Value& data = flx::G::save().data;
-  if (data.get("bastiWeekUnlocked").isNull()) data.set("bastiWeekUnlocked", false);
+  StoryUnlocks::lockThirdWeekIfUnset();
   // The saved list is never copied into the static one: only its presence
   // matters here.
-  if (!data.get("weekUnlocked").isNull()) {
+  if (StoryUnlocks::hasWeekList()) {
     auto& weeks = StoryMenuState::weekUnlocked;
     if (weeks.size() < 4) weeks.insert(weeks.begin(), true);
     if (!weeks.front()) weeks.front() = true;

@@ -9,6 +9,7 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "QuorvelMenu.h"
+#include "SoundEffects.h"
 #include "StoryRun.h"
 #include "flx/Color.h"
 #include "flx/G.h"
@@ -21,8 +22,6 @@
 #include "transition/data/SodaOut.h"
 
 namespace {
-
-void playSound(const std::string& key) { flx::G::sound().play(Paths::sound(key)); }
 
 /// Rescales a sprite to `factor` × its hitbox width, keeping the ratio.
 void rescale(flx::Sprite& sprite, double factor) { sprite.setGraphicSize(static_cast<int>(sprite.width * factor)); }

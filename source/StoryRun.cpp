@@ -1,12 +1,11 @@
 #include "StoryRun.h"
 
 #include "Highscore.h"
-#include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
+#include "SoundEffects.h"
 #include "VictoryScreen.h"
 #include "flx/G.h"
-#include "flx/SoundFrontEnd.h"
 #include "rt/Error.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
@@ -17,7 +16,7 @@ std::optional<rt::Value> StoryRun::readFirstChart(const std::vector<std::string>
     return Song::loadFromJson(Highscore::formatSong(firstSong, difficulty), firstSong);
   } catch (const rt::Error& error) {
     TRACE(error.what());
-    flx::G::sound().play(Paths::sound("cancelMenu"));
+    playSound("cancelMenu");
     return std::nullopt;
   }
 }

@@ -3,6 +3,7 @@
 #include "BottomPrompt.h"
 #include "Paths.h"
 #include "QuorvelMenu.h"
+#include "SoundEffects.h"
 #include "flx/Backdrop.h"
 #include "flx/Color.h"
 #include "flx/Ease.h"
@@ -66,7 +67,7 @@ void VictoryScreen::create() {
 }
 
 void VictoryScreen::startTyping() {
-  flx::G::sound().play(Paths::sound("shit"));
+  playSound("shit");
   description->start(0.04, true);
   description->completeCallback = [this] {
     canExit = true;

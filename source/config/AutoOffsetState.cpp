@@ -2,6 +2,7 @@
 
 #include "Conductor.h"
 #include "Paths.h"
+#include "SoundEffects.h"
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
 #include "config/OptionsLook.h"
@@ -12,7 +13,6 @@
 #include "flx/KeyCode.h"
 #include "flx/Keyboard.h"
 #include "flx/Random.h"
-#include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/Tween.h"
 #include "rt/Num.h"
@@ -52,7 +52,7 @@ void AutoOffsetState::create() {
   if (forceEasterEgg == 1) easterEgg = true;
 
   // Stored by the flush of exit.
-  if (easterEgg) flx::G::save().data.set("ee1", true);
+  if (easterEgg) Config::storePixelCalibrationSeen(true);
 
   buildBackground();
   add(bg);
@@ -177,12 +177,12 @@ void AutoOffsetState::update(double elapsed) {
 void AutoOffsetState::bump() { speakers->animation.play("bump", true); }
 
 void AutoOffsetState::countdown() {
-  flx::G::sound().play(Paths::sound(kCountIn[0] + suffix()), 0.6);
+  playSound(kCountIn[0] + suffix(), 0.6);
   bump();
   countdownTimer_->start(
       0.6,
       [this](flx::Timer& timer) {
-        flx::G::sound().play(Paths::sound(kCountIn[static_cast<std::size_t>(timer.elapsedLoops())] + suffix()), 0.6);
+        playSound(kCountIn[static_cast<std::size_t>(timer.elapsedLoops())] + suffix(), 0.6);
         bump();
       },
       3);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Paths.h"
+#include "SoundEffects.h"
 #include "config/ConfigMenu.h"
+#include "config/KeyBinds.h"
 #include "config/OptionsLook.h"
 #include "flx/Ease.h"
 #include "flx/G.h"
-#include "flx/Save.h"
-#include "flx/SoundFrontEnd.h"
 #include "flx/TextFormat.h"
 #include "flx/Tween.h"
 
@@ -28,16 +28,13 @@ std::string listText(const std::vector<std::string>& names) {
   return text + "]";
 }
 
-BindMenu::BindMenu(std::vector<std::string> defaultKeys, std::vector<std::string> blacklist,
-                   const std::vector<std::string>& saveKeys)
-    : defaultKeys(std::move(defaultKeys)), blacklist(std::move(blacklist)) {
-  for (std::size_t i = 0; i < saveKeys.size(); ++i) {
-    const std::string& fallback = this->defaultKeys[i];
-    keys.push_back(flx::G::save().read(saveKeys[i], fallback).asString().value_or(fallback));
-  }
-}
+BindMenu::BindMenu(std::span<const std::string_view> saveRows, std::vector<std::string> blacklist)
+    : defaultKeys(KeyBinds::defaultNames(saveRows)),
+      keys(KeyBinds::savedNames(saveRows, defaultKeys)),
+      blacklist(std::move(blacklist)),
+      saveRows_(saveRows) {}
 
-void BindMenu::playSound(std::string_view key) { flx::G::sound().play(Paths::sound(key)); }
+void BindMenu::writeRows() const { KeyBinds::write(saveRows_, keys); }
 
 void BindMenu::create() {
   persistentUpdate = true;

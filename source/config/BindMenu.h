@@ -9,7 +9,9 @@
 // States: "select" moves the selection; "input" (one frame) shows "?" on
 // the row; "waiting" waits for the name to bind; "exiting" ignores input.
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MusicBeatState.h"
@@ -48,9 +50,12 @@ class BindMenu : public MusicBeatState {
   void reset();
 
  protected:
-  /// `saveKeys` name the rows in the save slot.
-  BindMenu(std::vector<std::string> defaultKeys, std::vector<std::string> blacklist,
-           const std::vector<std::string>& saveKeys);
+  /// `saveRows` name the rows in the save slot (config::KeyBinds' lists);
+  /// their defaults and saved names fill the list.
+  BindMenu(std::span<const std::string_view> saveRows, std::vector<std::string> blacklist);
+
+  /// Writes the rows to the save slot and flushes it.
+  void writeRows() const;
 
   /// How a bound name is shown in the list.
   virtual std::string displayName(const std::string& name) const { return name; }
@@ -67,9 +72,10 @@ class BindMenu : public MusicBeatState {
   /// another row holds is swapped instead, unless that would move an arrow
   /// name away from its own direction. Otherwise shows the warning.
   void bindOrRefuse(const std::string& r, const std::vector<std::string>& refused);
-  static void playSound(std::string_view key);
 
  private:
+  std::span<const std::string_view> saveRows_;
+
   bool swapKeepsArrowsInPlace(std::size_t holder, const std::string& r) const;
   bool isArrowName(const std::string& name) const;
   void showWarning();

@@ -3,10 +3,10 @@
 #include "GPUBitmap.h"
 #include "ImageCache.h"
 #include "Paths.h"
+#include "config/CacheSwitches.h"
 #include "config/ConfigMenu.h"
 #include "flx/BitmapFrontEnd.h"
 #include "flx/G.h"
-#include "flx/Save.h"
 #include "flx/Text.h"
 #include "platform/Assets.h"
 
@@ -23,9 +23,8 @@ void releaseUnused() { flx::G::bitmap().clearUnused(); }
 CacheReload::CacheReload() : nextState(std::make_shared<ConfigMenu>()) {}
 
 void CacheReload::create() {
-  const rt::Value& data = flx::G::save().data;
-  caching.want(data.get("musicPreload2").asBool(), data.get("charPreload2").asBool(),
-               data.get("graphicsPreload2").asBool());
+  const CacheSwitches::Switches wanted = CacheSwitches::read();
+  caching.want(wanted[0], wanted[1], wanted[2]);
 
   if (doGraphics) {
     GPUBitmap::disposeAll();

@@ -1,7 +1,9 @@
 #include "config/CacheSettings.h"
 
 #include "Paths.h"
+#include "SoundEffects.h"
 #include "config/CacheReload.h"
+#include "config/CacheSwitches.h"
 #include "config/ConfigMenu.h"
 #include "config/MenuSelection.h"
 #include "config/OptionsLook.h"
@@ -10,20 +12,11 @@
 #include "flx/KeyCode.h"
 #include "flx/Keyboard.h"
 #include "flx/Save.h"
-#include "flx/SoundFrontEnd.h"
 #include "flx/TextFormat.h"
 #include "transition/data/WeirdBounceIn.h"
 #include "transition/data/WeirdBounceOut.h"
 
 namespace config {
-
-namespace {
-
-const std::array<std::string_view, 3> kSaveKeys{"musicPreload2", "charPreload2", "graphicsPreload2"};
-
-void playSound(std::string_view key) { flx::G::sound().play(Paths::sound(key)); }
-
-}  // namespace
 
 void CacheSettings::create() {
   const std::string font = noFunMode ? "VCR OSD Mono" : Paths::font("Grooval-Bold", "otf");
@@ -48,15 +41,8 @@ void CacheSettings::create() {
 
   add(makeFixedText(5, flx::G::height() - 21, 0, "ESCAPE - Back to Menu", 16, "VCR OSD Mono", flx::TextAlign::LEFT));
 
-  const rt::Value& data = flx::G::save().data;
-  bool anyAbsent = false;
-  for (std::string_view key : kSaveKeys) anyAbsent = anyAbsent || data.get(key).isNull();
-  if (anyAbsent) {
-    data.set(kSaveKeys[0], true);
-    data.set(kSaveKeys[1], true);
-    data.set(kSaveKeys[2], false);
-  }
-  for (std::size_t i = 0; i < settings.size(); ++i) settings[i] = data.get(kSaveKeys[i]).asBool();
+  if (!CacheSwitches::allSaved()) CacheSwitches::store({true, true, false});
+  settings = CacheSwitches::read();
   startingSettings = settings;
 
   textUpdate();
@@ -109,8 +95,7 @@ void CacheSettings::textUpdate() {
 }
 
 void CacheSettings::save() {
-  const rt::Value& data = flx::G::save().data;
-  for (std::size_t i = 0; i < settings.size(); ++i) data.set(kSaveKeys[i], settings[i]);
+  CacheSwitches::store(settings);
   flx::G::save().flush();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "SaveKeys.h"
 #include "flx/Save.h"
 #include "rt/Value.h"
 
@@ -16,27 +17,27 @@ namespace {
 // in; the reset stores the same defaults, in the same order, for all but
 // the dimming level and the calibration flag.
 struct Default {
-  const char* key;
+  std::string_view key;
   rt::Value value;
   bool reset = true;
 };
 const Default kDefaults[] = {
-    {"offset", 0.0},
-    {"accuracy", "simple"},
-    {"healthMultiplier", 1.0},
-    {"healthDrainMultiplier", 1.0},
-    {"comboType", 0},
-    {"downscroll", false},
-    {"noteGlow", false},
-    {"ghostTapType", 0},
-    {"noFpsCap", true},
-    {"flashingLights", false},
-    {"controllerScheme", 0},
-    {"bgDim", 0, false},
-    {"ee1", false, false},
+    {saveKey::kOffset, 0.0},
+    {saveKey::kAccuracy, "simple"},
+    {saveKey::kHealthMultiplier, 1.0},
+    {saveKey::kHealthDrainMultiplier, 1.0},
+    {saveKey::kComboType, 0},
+    {saveKey::kDownscroll, false},
+    {saveKey::kNoteGlow, false},
+    {saveKey::kGhostTapType, 0},
+    {saveKey::kNoFpsCap, true},
+    {saveKey::kFlashingLights, false},
+    {saveKey::kControllerScheme, 0},
+    {saveKey::kBgDim, 0, false},
+    {saveKey::kPixelCalibrationSeen, false, false},
 };
 
-void store(const char* key, rt::Value value) { flx::G::save().data.set(key, std::move(value)); }
+void store(std::string_view key, rt::Value value) { flx::G::save().data.set(key, std::move(value)); }
 
 /// The saved setting (null when absent); its default, with a trace, when the
 /// save holds a value of another type. Every setting read has its row in
@@ -57,18 +58,18 @@ void Config::configCheck() {
 }
 
 void Config::reload() {
-  offset = saved("offset").asFloat();
-  accuracy = saved("accuracy").asString().value_or("");
-  healthMultiplier = saved("healthMultiplier").asFloat();
-  healthDrainMultiplier = saved("healthDrainMultiplier").asFloat();
-  comboType = saved("comboType").asInt();
-  downscroll = saved("downscroll").asBool();
-  noteGlow = saved("noteGlow").asBool();
-  ghostTapType = saved("ghostTapType").asInt();
-  noFpsCap = saved("noFpsCap").asBool();
-  flashingLights = saved("flashingLights").asBool();
-  controllerScheme = saved("controllerScheme").asInt();
-  bgDim = saved("bgDim").asInt();
+  offset = saved(saveKey::kOffset).asFloat();
+  accuracy = saved(saveKey::kAccuracy).asString().value_or("");
+  healthMultiplier = saved(saveKey::kHealthMultiplier).asFloat();
+  healthDrainMultiplier = saved(saveKey::kHealthDrainMultiplier).asFloat();
+  comboType = saved(saveKey::kComboType).asInt();
+  downscroll = saved(saveKey::kDownscroll).asBool();
+  noteGlow = saved(saveKey::kNoteGlow).asBool();
+  ghostTapType = saved(saveKey::kGhostTapType).asInt();
+  noFpsCap = saved(saveKey::kNoFpsCap).asBool();
+  flashingLights = saved(saveKey::kFlashingLights).asBool();
+  controllerScheme = saved(saveKey::kControllerScheme).asInt();
+  bgDim = saved(saveKey::kBgDim).asInt();
 }
 
 void Config::resetSettings() {
@@ -81,21 +82,25 @@ void Config::resetSettings() {
 void Config::write(double offset, const std::string& accuracy, double healthMultiplier,
                    double healthDrainMultiplier, int comboType, bool downscroll, bool noteGlow, int ghostTapType,
                    bool noFpsCap, int controllerScheme, int bgDim, bool flashingLights) {
-  store("offset", offset);
-  store("accuracy", accuracy);
-  store("healthMultiplier", healthMultiplier);
-  store("healthDrainMultiplier", healthDrainMultiplier);
-  store("comboType", comboType);
-  store("downscroll", downscroll);
-  store("noteGlow", noteGlow);
-  store("ghostTapType", ghostTapType);
-  store("noFpsCap", noFpsCap);
-  store("controllerScheme", controllerScheme);
-  store("bgDim", bgDim);
-  store("flashingLights", flashingLights);
+  store(saveKey::kOffset, offset);
+  store(saveKey::kAccuracy, accuracy);
+  store(saveKey::kHealthMultiplier, healthMultiplier);
+  store(saveKey::kHealthDrainMultiplier, healthDrainMultiplier);
+  store(saveKey::kComboType, comboType);
+  store(saveKey::kDownscroll, downscroll);
+  store(saveKey::kNoteGlow, noteGlow);
+  store(saveKey::kGhostTapType, ghostTapType);
+  store(saveKey::kNoFpsCap, noFpsCap);
+  store(saveKey::kControllerScheme, controllerScheme);
+  store(saveKey::kBgDim, bgDim);
+  store(saveKey::kFlashingLights, flashingLights);
   flx::G::save().flush();
   reload();
 }
+
+bool Config::pixelCalibrationSeen() { return flx::G::save().data.get(saveKey::kPixelCalibrationSeen).asBool(); }
+
+void Config::storePixelCalibrationSeen(bool seen) { store(saveKey::kPixelCalibrationSeen, seen); }
 
 void Config::resetStatics() {
   offset = 0;

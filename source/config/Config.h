@@ -35,6 +35,12 @@ class Config {
                     double healthDrainMultiplier, int comboType, bool downscroll, bool noteGlow,
                     int ghostTapType, bool noFpsCap, int controllerScheme, int bgDim, bool flashingLights);
 
+  /// Whether the pixel calibration has been shown ("ee1"; read by the
+  /// settings menu, never by reload).
+  static bool pixelCalibrationSeen();
+  /// Stores that flag (no flush).
+  static void storePixelCalibrationSeen(bool seen);
+
   /// The statics as at program start (before any reload).
   static void resetStatics();
 };

@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "QuorvelMenu.h"
+#include "SoundEffects.h"
 #include "config/AutoOffsetState.h"
 #include "config/CacheSettings.h"
 #include "config/Config.h"
@@ -26,8 +27,6 @@ namespace config {
 
 namespace {
 
-void playSound(std::string_view key) { flx::G::sound().play(Paths::sound(key)); }
-
 /// Above `highest` the value becomes 0, below 0 it becomes `highest`.
 void wrap(int& value, int highest) {
   if (value > highest) value = 0;
@@ -42,7 +41,7 @@ std::string entry(const std::array<std::string, N>& list, int index) {
 
 std::string offsetDescription() {
   std::string text = "Adjust note timings.\nPress \"ENTER\" to start the offset calibration.";
-  if (flx::G::save().data.get("ee1").asBool()) {
+  if (Config::pixelCalibrationSeen()) {
     text += "\nHold \"SHIFT\" to force the pixel calibration.\nHold \"CTRL\" to force the normal calibration.";
   }
   return text;
@@ -417,7 +416,7 @@ void ConfigMenu::secretPresetTest(const std::vector<std::string>& keys) {
 
 void ConfigMenu::reset() {
   Config::resetSettings();
-  flx::G::save().data.set("ee1", false);
+  Config::storePixelCalibrationSeen(false);
   // Written at once, so that the defaults the player asked for outlive the
   // run even when nothing else is saved before it ends.
   flx::G::save().flush();

@@ -1,20 +1,20 @@
 #include "config/KeyBindMenu.h"
 
 #include "PlayerSettings.h"
+#include "SoundEffects.h"
+#include "config/KeyBinds.h"
 #include "config/MenuSelection.h"
 #include "flx/G.h"
 #include "flx/GamepadInputID.h"
 #include "flx/GamepadManager.h"
 #include "flx/KeyCode.h"
 #include "flx/Keyboard.h"
-#include "flx/Save.h"
 #include "rt/Trace.h"
 
 namespace config {
 
 KeyBindMenu::KeyBindMenu()
-    : BindMenu({"A", "S", "W", "D", "R"}, {"ESCAPE", "ENTER", "BACKSPACE", "SPACE"},
-               {"leftBind", "downBind", "upBind", "rightBind", "killBind"}) {}
+    : BindMenu(KeyBinds::kKeyboardRows, {"ESCAPE", "ENTER", "BACKSPACE", "SPACE"}) {}
 
 void KeyBindMenu::update(double elapsed) {
   const flx::Keyboard& pressed = flx::G::keys();
@@ -64,13 +64,7 @@ void KeyBindMenu::addKey(const std::string& r) {
 }
 
 void KeyBindMenu::save() {
-  const rt::Value& data = flx::G::save().data;
-  data.set("upBind", keys[2]);
-  data.set("downBind", keys[1]);
-  data.set("leftBind", keys[0]);
-  data.set("rightBind", keys[3]);
-  data.set("killBind", keys[4]);
-  flx::G::save().flush();
+  writeRows();
   PlayerSettings::player1Controls().loadKeyBinds();
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "SoundEffects.h"
+#include "config/KeyBinds.h"
 #include "config/MenuSelection.h"
 #include "flx/G.h"
 #include "flx/GamepadInputID.h"
 #include "flx/GamepadManager.h"
-#include "flx/Save.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
 
@@ -15,8 +16,7 @@ namespace config {
 using Pad = flx::GamepadInputID;
 
 KeyBindMenuController::KeyBindMenuController()
-    : BindMenu({"X", "A", "Y", "B"}, {"START", "BACK"},
-               {"leftBindController", "downBindController", "upBindController", "rightBindController"}) {}
+    : BindMenu(KeyBinds::kGamepadRows, {"START", "BACK"}) {}
 
 void KeyBindMenuController::create() {
   for (int id = 0; id <= 41; ++id) allowedKeys.push_back(id);
@@ -94,14 +94,7 @@ void KeyBindMenuController::addKey(std::optional<std::string> r) {
   bindOrRefuse(*r, refused);
 }
 
-void KeyBindMenuController::save() {
-  const rt::Value& data = flx::G::save().data;
-  data.set("upBindController", keys[2]);
-  data.set("downBindController", keys[1]);
-  data.set("leftBindController", keys[0]);
-  data.set("rightBindController", keys[3]);
-  flx::G::save().flush();
-}
+void KeyBindMenuController::save() { writeRows(); }
 
 std::string KeyBindMenuController::buttonDisplayName(const std::string& name) {
   if (name == "A" || name == "B" || name == "X" || name == "Y") return name;

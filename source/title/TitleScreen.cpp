@@ -6,6 +6,7 @@
 #include "FollowLoopingMusic.h"
 #include "Paths.h"
 #include "QuorvelMenu.h"
+#include "SoundEffects.h"
 #include "config/ConfigMenu.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/Color.h"
@@ -117,8 +118,8 @@ void TitleScreen::update(double elapsed) {
 void TitleScreen::confirm() {
   titleText->animation.play("press");
   flx::G::camera()->flash(flx::Color::WHITE, 1);
-  flx::G::sound().play(Paths::sound("confirmMenu"), 0.7);
-  flx::G::sound().play(Paths::sound("quorvel"), 1);
+  playSound("confirmMenu", 0.7);
+  playSound("quorvel", 1);
   transitioning = true;
   std::make_shared<flx::Timer>(*this)->start(2, [this](flx::Timer&) { switchState(std::make_shared<QuorvelMenu>()); });
 }

@@ -181,3 +181,36 @@ TEST_F(ConfigTest, ResetBindsRestoresTheDefaultsAndRebuildsPlayerOnesKeys) {
             (std::vector<int>{flx::Key::W, flx::Key::UP}));
   EXPECT_FALSE(flushed());
 }
+
+TEST_F(ConfigTest, TheBindMenusRowsTakeTheirDefaultsAndSavedNamesFromTheBindings) {
+  EXPECT_EQ(KeyBinds::defaultNames(KeyBinds::kKeyboardRows), (std::vector<std::string>{"A", "S", "W", "D", "R"}));
+  EXPECT_EQ(KeyBinds::defaultNames(KeyBinds::kGamepadRows), (std::vector<std::string>{"X", "A", "Y", "B"}));
+
+  data().set("leftBind", "Q");
+  data().set("downBind", 5);  // not text: the fallback
+  const std::vector<std::string> fallbacks{"1", "2", "3", "4", "5"};
+  EXPECT_EQ(KeyBinds::savedNames(KeyBinds::kKeyboardRows, fallbacks),
+            (std::vector<std::string>{"Q", "2", "3", "4", "5"}));
+}
+
+TEST_F(ConfigTest, WritingTheRowsStoresThemUpDownLeftRightThenResetAndFlushes) {
+  KeyBinds::write(KeyBinds::kKeyboardRows, {"J", "K", "I", "L", "P"});
+  EXPECT_EQ(data().keys(), (std::vector<std::string>{"upBind", "downBind", "leftBind", "rightBind", "killBind"}));
+  EXPECT_EQ(data().get("leftBind"), "J");
+  EXPECT_EQ(data().get("upBind"), "I");
+  EXPECT_EQ(data().get("killBind"), "P");
+  EXPECT_TRUE(flushed());
+
+  KeyBinds::write(KeyBinds::kGamepadRows, {"B", "A", "Y", "X"});
+  EXPECT_EQ(data().keys().size(), 9u);
+  EXPECT_EQ(data().get("leftBindController"), "B");
+  EXPECT_EQ(data().get("rightBindController"), "X");
+}
+
+TEST_F(ConfigTest, ThePixelCalibrationFlagIsStoredWithoutAFlush) {
+  EXPECT_FALSE(Config::pixelCalibrationSeen());
+  Config::storePixelCalibrationSeen(true);
+  EXPECT_EQ(data().get("ee1"), true);
+  EXPECT_TRUE(Config::pixelCalibrationSeen());
+  EXPECT_FALSE(flushed());
+}
