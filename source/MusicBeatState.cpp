@@ -1,8 +1,5 @@
 #include "MusicBeatState.h"
 
-#include "Conductor.h"
-#include "rt/Num.h"
-
 void MusicBeatState::update(double elapsed) {
   everyStep();
   updateCurStep();
@@ -11,34 +8,19 @@ void MusicBeatState::update(double elapsed) {
 }
 
 void MusicBeatState::stepHit() {
-  totalSteps += 1;
-  lastStep += Conductor::stepCrochet;
+  countStep();
   // A screen that starts (or stalls) far into the song jumps to it instead
   // of raising one late step per frame.
-  if (Conductor::songPosition > lastStep + 3 * Conductor::stepCrochet) {
-    lastStep = Conductor::songPosition;
-    totalSteps = rt::ceilInt(Conductor::songPosition / Conductor::stepCrochet);
-  }
-  if (rt::modInt(totalSteps, 4) == 0) beatHit();
+  catchUp();
+  if (onBeat()) beatHit();
 }
 
-void MusicBeatState::beatHit() {
-  lastBeat += Conductor::crochet;
-  totalBeats += 1;
-}
+void MusicBeatState::beatHit() { countBeat(); }
 
 void MusicBeatState::everyStep() {
-  if (Conductor::songPosition > lastStep + Conductor::stepCrochet) stepHit();
+  if (stepDue()) stepHit();
 }
 
-void MusicBeatState::updateCurStep() {
-  TempoChange lastChange;
-  for (const TempoChange& change : Conductor::bpmChangeMap) {
-    if (Conductor::songPosition >= change.songTime) lastChange = change;
-  }
-  curStep = lastChange.stepTime + rt::floorInt((Conductor::songPosition - lastChange.songTime) / Conductor::stepCrochet);
-}
+void MusicBeatState::updateCurStep() { stepFromTempoChanges(); }
 
-void MusicBeatState::updateBeat() { curBeat = beatOfStep(curStep); }
-
-int MusicBeatState::beatOfStep(int step) { return rt::floorInt(step * 0.25 + 0.5); }
+void MusicBeatState::updateBeat() { beatFromStep(); }

@@ -2,18 +2,13 @@
 // The base of the screens that move with the music (play, menus, options,
 // chart editor). Every frame it turns Conductor::songPosition into the
 // current step and beat, and raises stepHit when the song has passed the
-// last step by one step length, beatHit on every fourth step.
+// last step by one step length, beatHit on every fourth step. The counters
+// and their rules are BeatCounter's.
+#include "BeatCounter.h"
 #include "UIStateExt.h"
 
-class MusicBeatState : public UIStateExt {
+class MusicBeatState : public UIStateExt, public BeatCounter {
  public:
-  double lastBeat = 0;  // song time of the last beat event
-  double lastStep = 0;  // song time of the last step event
-  int totalBeats = 0;
-  int totalSteps = 0;  // step events raised, or the caught-up step count
-  int curStep = 0;
-  int curBeat = 0;
-
   /// At most one step event, then the current step and beat, then the
   /// screen's members.
   void update(double elapsed) override;
@@ -29,8 +24,4 @@ class MusicBeatState : public UIStateExt {
   void updateCurStep();
   /// curBeat from curStep.
   void updateBeat();
-
-  /// The nearest whole beat of a step, halves rounded up: steps 0 and 1 are
-  /// beat 0, steps 2 to 5 beat 1.
-  static int beatOfStep(int step);
 };

@@ -1,34 +1,25 @@
 #include "MusicBeatSubstate.h"
 
-#include "Conductor.h"
-#include "MusicBeatState.h"
 #include "PlayerSettings.h"
-#include "rt/Num.h"
 
 Controls& MusicBeatSubstate::controls() const { return PlayerSettings::player1Controls(); }
 
 void MusicBeatSubstate::update(double elapsed) {
   everyStep();
   updateCurStep();
-  curBeat = MusicBeatState::beatOfStep(curStep);
+  beatFromStep();
   flx::SubState::update(elapsed);
 }
 
-void MusicBeatSubstate::beatHit() {
-  lastBeat += Conductor::crochet;
-  totalBeats += 1;
-}
+void MusicBeatSubstate::beatHit() { countBeat(); }
 
 void MusicBeatSubstate::everyStep() {
-  if (Conductor::songPosition > lastStep + Conductor::stepCrochet) stepHit();
+  if (stepDue()) stepHit();
 }
 
 void MusicBeatSubstate::stepHit() {
-  totalSteps += 1;
-  lastStep += Conductor::stepCrochet;
-  if (rt::modInt(totalSteps, 4) == 0) beatHit();
+  countStep();
+  if (onBeat()) beatHit();
 }
 
-void MusicBeatSubstate::updateCurStep() {
-  curStep = rt::floorInt(Conductor::songPosition / Conductor::stepCrochet);
-}
+void MusicBeatSubstate::updateCurStep() { stepFromSongTime(); }

@@ -1,19 +1,14 @@
 #pragma once
 // The base of the pause menu and the game-over screen: the step and beat
-// counters of MusicBeatState with a simpler rule (no catch-up, no tempo
-// changes, no overridable step event) and no transitions.
+// counters of MusicBeatState (BeatCounter) with a simpler rule (no
+// catch-up, no tempo changes, no overridable step event) and no
+// transitions.
+#include "BeatCounter.h"
 #include "Controls.h"
 #include "flx/SubState.h"
 
-class MusicBeatSubstate : public flx::SubState {
+class MusicBeatSubstate : public flx::SubState, public BeatCounter {
  public:
-  double lastBeat = 0;
-  double lastStep = 0;
-  int totalBeats = 0;
-  int totalSteps = 0;
-  int curStep = 0;
-  int curBeat = 0;
-
   /// Player 1's controls.
   Controls& controls() const;
 
