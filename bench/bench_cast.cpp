@@ -19,7 +19,6 @@
 #include "ComboPopup.h"
 #include "Conductor.h"
 #include "DirectSdlReplay.h"
-#include "GameStatics.h"
 #include "Stage.h"
 #include "SummaryReporter.h"
 #include "backend/null/NullRenderer.h"
@@ -28,6 +27,7 @@
 #include "flx/G.h"
 #include "flx/Game.h"
 #include "flx/State.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "ChartingState.h"
-#include "GameStatics.h"
 #include "PlayState.h"
 #include "PlayerSettings.h"
 #include "config/KeyBinds.h"
@@ -18,6 +17,7 @@
 #include "flx/Save.h"
 #include "platform/MemorySaveStore.h"
 #include "rt/Num.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 namespace {

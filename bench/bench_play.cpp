@@ -25,17 +25,17 @@
 #include <vector>
 
 #include "DirectSdlReplay.h"
-#include "GameStatics.h"
 #include "PlayState.h"
 #include "Song.h"
 #include "Startup.h"
 #include "SummaryReporter.h"
+#include "backend/null/NullAudioDriver.h"
 #include "flx/G.h"
 #include "flx/Game.h"
 #include "flx/Save.h"
 #include "platform/MemorySaveStore.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
-#include "backend/null/NullAudioDriver.h"
 
 namespace {
 

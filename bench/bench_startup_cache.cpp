@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "GameStatics.h"
 #include "Paths.h"
 #include "Startup.h"
 #include "audio/SoundLoader.h"
@@ -21,6 +20,7 @@
 #include "platform/AssetLibrary.h"
 #include "platform/Assets.h"
 #include "platform/MemorySaveStore.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 namespace {

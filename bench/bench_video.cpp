@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "GameStatics.h"
 #include "SummaryReporter.h"
 #include "VideoHandler.h"
 #include "flx/G.h"
 #include "flx/State.h"
+#include "libvlc_fake/FakeApi.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
-#include "vlc/FakeApi.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "GameStatics.h"
 #include "flx/G.h"
 #include "flx/Save.h"
 #include "flx/Sound.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/State.h"
 #include "platform/MemorySaveStore.h"
+#include "shell/GameStatics.h"
 
 namespace fuzz {
 

@@ -17,7 +17,7 @@
 #include "flx/Sprite.h"
 #include "flx/Text.h"
 #include "flx/Timer.h"
-#include "vlc/Api.h"
+#include "libvlc/Api.h"
 
 class QuorvelStoryMenu : public MusicBeatState {
  public:

@@ -6,8 +6,8 @@
 #include "flx/Engine.h"
 #include "flx/G.h"
 #include "flx/SoundFrontEnd.h"
+#include "libvlc/Uri.h"
 #include "rt/Trace.h"
-#include "vlc/Uri.h"
 
 VideoHandler::VideoHandler(double x, double y, vlc::Api& api) : flx::Sprite(x, y), api_(api) {
   makeGraphic(0, 0, flx::Color(0x00000000));

@@ -22,7 +22,7 @@
 
 #include "flx/DisplayList.h"
 #include "gfx/Bitmap.h"
-#include "vlc/Api.h"
+#include "libvlc/Api.h"
 
 namespace vlc {
 

@@ -1,5 +1,7 @@
 // Starts the real program headless, twice over one save folder, driving it
-// with a key script, and reads the path it took from its trace.
+// with a key script, and reads the path it took from its trace. The program
+// is the shipped program's entry with the key-script driver added
+// (source/shell/ScriptedMain.cpp), built outside the game folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -78,7 +80,7 @@ class EndToEndTest : public ::testing::Test {
     std::ofstream(saveFile()) << text;
   }
 
-  /// Runs ./quorvel (the tests' working folder is the game folder) with
+  /// Runs the program in the game folder (the tests' working folder) with
   /// `script` as its key script; a run that does not end within `limit`
   /// is killed and fails. With a `workFolder` the program runs there (see
   /// gameFolderCopy) with a PATH that holds no program at all.
@@ -99,7 +101,7 @@ class EndToEndTest : public ::testing::Test {
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = workFolder.empty() ? "./quorvel" : (fs::current_path() / "quorvel").string();
+    std::string program = QUORVEL_SCRIPTED_PROGRAM;
     std::vector<char*> argv{program.data(), nullptr};
 
     posix_spawn_file_actions_t actions;

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "flx/Save.h"
-
 namespace {
 
 TEST(ApplicationMetaTest, ItsCompanyAndFileNameTheFolderTheSaveSlotsUse) {
-  // The sound preferences are stored under these names, the save slots
-  // under the engine's: they must be one folder.
-  EXPECT_EQ(ApplicationMeta::get("company"), flx::Save::kCompany);
-  EXPECT_EQ(ApplicationMeta::get("file"), flx::Save::kFile);
+  // The program's entry keeps the save slots and the sound preferences
+  // under these names: the folder Quorvel/Quorvel of the data home.
+  EXPECT_EQ(ApplicationMeta::get("company"), "Quorvel");
+  EXPECT_EQ(ApplicationMeta::get("file"), "Quorvel");
   EXPECT_EQ(ApplicationMeta::get("no such key"), "");
 }
 

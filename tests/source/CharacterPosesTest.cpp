@@ -15,13 +15,13 @@
 
 #include "Boyfriend.h"
 #include "CharacterTable.h"
-#include "GameStatics.h"
 #include "flx/Camera.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/State.h"
 #include "gfx/Bitmap.h"
 #include "rt/Str.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "BackgroundJobs.h"
-#include "GameStatics.h"
 #include "flx/Random.h"
 #include "flx/Save.h"
 #include "platform/Assets.h"
 #include "platform/MemorySaveStore.h"
 #include "rt/Json.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 class FrontEndTest : public ::testing::Test {

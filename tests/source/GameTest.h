@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "GameStatics.h"
 #include "flx/G.h"
 #include "flx/GamepadManager.h"
 #include "flx/Keyboard.h"
 #include "flx/Save.h"
 #include "platform/MemorySaveStore.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 class GameTest : public ::testing::Test {

@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "Conductor.h"
+#include "ApplicationMeta.h"
 #include "ChartingState.h"
+#include "Conductor.h"
 #include "CoolUtil.h"
 #include "DialogueBox.h"
 #include "Highscore.h"
@@ -34,6 +35,7 @@
 #include "flx/SoundFrontEnd.h"
 #include "flx/Sprite.h"
 #include "flx/State.h"
+#include "libvlc_fake/FakeApi.h"
 #include "platform/AssetLibrary.h"
 #include "platform/FileSaveStore.h"
 #include "platform/Font.h"
@@ -41,7 +43,6 @@
 #include "rt/Error.h"
 #include "rt/Json.h"
 #include "rt/Num.h"
-#include "vlc/FakeApi.h"
 #include "source/MenuTest.h"
 #include "support/HostileCorpus.h"
 #include "support/RunProgram.h"
@@ -213,7 +214,8 @@ TEST_F(HostileFilesTest, ADamagedOrWronglyTypedSaveIsReadAsDefaultsAndStaysInThe
     fs::create_directories(folder);
     std::ofstream(folder / "data.json", std::ios::binary) << save.bytes;
 
-    flx::G::save().setStore(std::make_shared<platform::FileSaveStore>(flx::Save::kCompany, flx::Save::kFile));
+    flx::G::save().setStore(
+        std::make_shared<platform::FileSaveStore>(ApplicationMeta::get("company"), ApplicationMeta::get("file")));
     flx::G::save().bind("data");
     Highscore::load();
     config::KeyBinds::keyCheck();

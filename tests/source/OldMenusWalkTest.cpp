@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Conductor.h"
-#include "GameStatics.h"
 #include "MainMenuState.h"
 #include "PlayState.h"
 #include "PlayerSettings.h"
@@ -22,6 +21,7 @@
 #include "flx/Keyboard.h"
 #include "flx/Save.h"
 #include "platform/MemorySaveStore.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 namespace {

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "Conductor.h"
-#include "GameStatics.h"
 #include "PlayState.h"
 #include "PlayerSettings.h"
 #include "Song.h"
+#include "backend/null/NullAudioDriver.h"
 #include "config/KeyBinds.h"
 #include "flx/G.h"
 #include "flx/Save.h"
 #include "platform/MemorySaveStore.h"
-#include "backend/null/NullAudioDriver.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 namespace {

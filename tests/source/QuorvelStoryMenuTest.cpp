@@ -21,9 +21,9 @@
 #include "flx/Random.h"
 #include "flx/Save.h"
 #include "flx/SoundFrontEnd.h"
+#include "libvlc_fake/FakeApi.h"
 #include "rt/Json.h"
 #include "source/MenuTest.h"
-#include "vlc/FakeApi.h"
 
 namespace {
 

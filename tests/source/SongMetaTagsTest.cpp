@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "GameStatics.h"
 #include "GameTest.h"
 #include "TempAssets.h"
 #include "config/Config.h"
@@ -19,6 +18,7 @@
 #include "flx/State.h"
 #include "flx/Text.h"
 #include "gfx/Bitmap.h"
+#include "shell/GameStatics.h"
 #include "testkit/Harness.h"
 
 namespace {

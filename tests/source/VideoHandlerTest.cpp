@@ -15,8 +15,8 @@
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/SoundFrontEnd.h"
+#include "libvlc_fake/FakeApi.h"
 #include "source/MenuTest.h"
-#include "vlc/FakeApi.h"
 
 namespace {
 

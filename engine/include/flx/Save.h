@@ -21,19 +21,17 @@ namespace flx {
 
 class Save : public EngineService {
  public:
-  /// The company and program names that place the save folder.
-  static constexpr std::string_view kCompany = "Quorvel";
-  static constexpr std::string_view kFile = "Quorvel";
-
-  /// Saves to files (platform::FileSaveStore) under kCompany/kFile.
+  /// Without storage until one is given: the program's entry gives the
+  /// files of its own save folder (platform::FileSaveStore under its
+  /// company and file names), tests a memory store.
   Save();
   explicit Save(std::shared_ptr<platform::SaveStore> store);
 
-  /// Replaces the storage (a memory store in tests). Unbinds and forgets
-  /// the records read from the old storage.
+  /// Replaces the storage. Unbinds and forgets the records read from the
+  /// old storage.
   void setStore(std::shared_ptr<platform::SaveStore> store);
-  /// The storage in use (made on first use: the file store), so that other
-  /// engine settings can be kept beside the game's slots.
+  /// The storage in use, so that other engine settings can be kept beside
+  /// the game's slots. Throws rt::Error when none was given.
   const std::shared_ptr<platform::SaveStore>& store();
 
   /// Binds the slot `name` in the folder `path` ("" for the default one),

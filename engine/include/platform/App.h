@@ -6,7 +6,7 @@
 // The program's entry wires it to the engine, made after the App so that
 // it is gone before the App shuts SDL down:
 //   platform::SteadyClock clock;
-//   platform::App app(clock);
+//   platform::App app(clock, title);
 //   flx::Engine engine;
 //   flx::Engine::setCurrent(&engine);
 //   flx::installDefaultServices(engine);
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -37,13 +38,13 @@ class App {
  public:
   using FrameListener = std::function<void()>;
 
-  /// Opens the window and its renderer (no vsync: the loop paces itself;
-  /// a null one on SDL's dummy video, see backend::openWindowRenderer)
-  /// and starts SDL's game controller layer, so that the gamepad service
-  /// opens the pads already plugged in. Throws rt::Error when SDL cannot
-  /// open the window; without game controllers the game runs on, with a
-  /// trace.
-  explicit App(const Clock& clock);
+  /// Opens the window under `title` and its renderer (no vsync: the loop
+  /// paces itself; a null one on SDL's dummy video, see
+  /// backend::openWindowRenderer) and starts SDL's game controller layer,
+  /// so that the gamepad service opens the pads already plugged in. Throws
+  /// rt::Error when SDL cannot open the window; without game controllers
+  /// the game runs on, with a trace.
+  App(const Clock& clock, const std::string& title);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
-// The game window: "Quorvel", 1280x720, resizable, high-DPI allowed.
+// The game window: 1280x720, resizable, high-DPI allowed, under the title
+// the program gives.
 // Vsync is left to the renderer, which is made without it.
 #include <string>
 
@@ -10,7 +11,7 @@ namespace platform {
 class Window {
  public:
   /// Throws rt::Error with SDL's message when the window cannot be made.
-  explicit Window(const std::string& title = "Quorvel", int width = 1280, int height = 720);
+  explicit Window(const std::string& title, int width = 1280, int height = 720);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();

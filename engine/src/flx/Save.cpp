@@ -2,7 +2,6 @@
 
 #include "flx/Engine.h"
 #include "flx/G.h"
-#include "platform/FileSaveStore.h"
 #include "rt/Error.h"
 #include "rt/Json.h"
 #include "rt/Trace.h"
@@ -21,9 +20,7 @@ void Save::setStore(std::shared_ptr<platform::SaveStore> store) {
 }
 
 const std::shared_ptr<platform::SaveStore>& Save::store() {
-  // Made on first use, so that an engine that never saves never looks for
-  // a home folder.
-  if (!store_) store_ = std::make_shared<platform::FileSaveStore>(kCompany, kFile);
+  if (!store_) throw rt::Error("save: no storage was given to the engine");
   return store_;
 }
 

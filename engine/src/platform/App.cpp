@@ -15,8 +15,8 @@ namespace {
 constexpr int UNCAPPED_FRAMERATE = 999;
 }  // namespace
 
-App::App(const Clock& clock)
-    : clock_(clock), renderer_(backend::openWindowRenderer(window_.sdl())) {
+App::App(const Clock& clock, const std::string& title)
+    : clock_(clock), window_(title), renderer_(backend::openWindowRenderer(window_.sdl())) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
     gameControllersStarted_ = true;
   } else {

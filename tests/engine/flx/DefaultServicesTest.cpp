@@ -10,6 +10,7 @@
 #include "flx/State.h"
 #include "platform/App.h"
 #include "platform/ManualClock.h"
+#include "support/GameNames.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class CountsPadsOnCreate : public flx::State {
 
 TEST(DefaultServices, APadPluggedInBeforeStartIsOpenWhenTheFirstStateIsCreated) {
   platform::ManualClock clock;
-  platform::App app(clock);
+  platform::App app(clock, testsupport::kGameTitle);
   const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
   ASSERT_GE(device, 0) << "the application has not started SDL's game controllers: " << SDL_GetError();
   int seen = -1;

@@ -6,6 +6,7 @@
 #include "flx/Save.h"
 
 #include "engine/platform/TempDataHome.h"
+#include "support/GameNames.h"
 #include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ void report(int fd, int n) {
 /// parent dies).
 [[noreturn]] void flushUntilKilled(int reportFd) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  flx::Save save;
+  flx::Save save(testsupport::gameSaveFiles());
   save.bind("data");
   int n = save.data["flush"].isInt() ? save.data["flush"].asInt() : -1;
   report(reportFd, n);
@@ -85,7 +86,7 @@ fs::path folderInMemory() {
 
 /// The record the next start of the game reads from the slot, checked whole.
 int recordOnDisk() {
-  flx::Save loader;
+  flx::Save loader(testsupport::gameSaveFiles());
   loader.bind("data");
   const int n = loader.data["flush"].isInt() ? loader.data["flush"].asInt() : -1;
   EXPECT_EQ(loader.data["payload"].asString(), payloadFor(n)) << "record " << n << " is not whole";
@@ -102,7 +103,7 @@ TEST(SaveKillTest, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewRecord) {
 
   // A flush's time here and now sets the span the kills fall in: from the
   // child's start to a few flushes later.
-  flx::Save parent;
+  flx::Save parent(testsupport::gameSaveFiles());
   parent.bind("data");
   const auto start = Clock::now();
   for (int n = 0; n < 4; ++n) {
@@ -152,7 +153,7 @@ TEST(SaveKillTest, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewRecord) {
   EXPECT_TRUE(traces.lines().empty()) << traces.all();  // nothing was kept aside as unreadable
 
   // The next flush writes over a leftover temp file and leaves none.
-  flx::Save last;
+  flx::Save last(testsupport::gameSaveFiles());
   last.bind("data");
   fillRecord(last, onDisk + 1);
   ASSERT_TRUE(last.flush());

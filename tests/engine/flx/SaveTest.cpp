@@ -6,6 +6,7 @@
 #include "platform/FileSaveStore.h"
 #include "platform/MemorySaveStore.h"
 #include "rt/Json.h"
+#include "support/GameNames.h"
 #include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +44,13 @@ void fill(const Value& data) {
 TEST_F(SaveTest, EveryKindOfValueSurvivesAFileRoundTrip) {
   TempDataHome home;
   {
-    flx::Save save;  // the file store, in the test's data home
+    flx::Save save(testsupport::gameSaveFiles());
     ASSERT_TRUE(save.bind("data"));
     fill(save.data);
     ASSERT_TRUE(save.flush());
   }
   EXPECT_TRUE(fs::exists(home.path() / "Quorvel" / "Quorvel" / "data.json"));
-  flx::Save save;
+  flx::Save save(testsupport::gameSaveFiles());
   save.bind("data");
   const Value d = save.data;
   EXPECT_TRUE(d["int"].isInt());
@@ -156,7 +157,7 @@ TEST_F(SaveTest, ACorruptFileBecomesBadAndTheSlotStartsEmpty) {
   const fs::path dir = home.path() / "Quorvel" / "Quorvel";
   fs::create_directories(dir);
   { std::ofstream(dir / "data.json") << "{\"offset\": 1"; }
-  flx::Save save;
+  flx::Save save(testsupport::gameSaveFiles());
   save.bind("data");
   EXPECT_TRUE(save.data.keys().empty());
   EXPECT_TRUE(fs::exists(dir / "data.json.bad"));
@@ -179,7 +180,7 @@ TEST_F(SaveTest, ACrashedFlushLeavesTheLastFlushedValues) {
   });
   EXPECT_FALSE(save.flush());
 
-  flx::Save nextRun;
+  flx::Save nextRun(testsupport::gameSaveFiles());
   nextRun.bind("data");
   EXPECT_EQ(nextRun.data["offset"].asInt(), 1);
 }

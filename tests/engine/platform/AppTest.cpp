@@ -6,6 +6,7 @@
 #include "gfx/Bitmap.h"
 #include "platform/App.h"
 #include "platform/ManualClock.h"
+#include "support/GameNames.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(App, WaitsForTheNextFrameDeadline) {
 
 TEST(App, RunsFramesAndListenersUntilExit) {
   platform::ManualClock clock;
-  platform::App app(clock);
+  platform::App app(clock, testsupport::kGameTitle);
   ThreeFrames loop(app, clock);
   int listened = 0;
   app.addFrameListener([&] { ++listened; });
@@ -62,7 +63,7 @@ TEST(App, RunsFramesAndListenersUntilExit) {
 
 TEST(App, EndsOnAQuitEvent) {
   platform::ManualClock clock;
-  platform::App app(clock);
+  platform::App app(clock, testsupport::kGameTitle);
   ThreeFrames loop(app, clock);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -73,7 +74,7 @@ TEST(App, EndsOnAQuitEvent) {
 
 TEST(App, PaintsNothingOnAVideoDriverWithoutADisplay) {
   platform::ManualClock clock;
-  platform::App app(clock);
+  platform::App app(clock, testsupport::kGameTitle);
   // The tests run on SDL's dummy video driver, as a headless game does.
   ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
   auto* blank = dynamic_cast<backend::NullRenderer*>(&app.renderer());

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "GameStatics.h"
 #include "backend/null/NullRenderer.h"
+#include "flx/Camera.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
-#include "flx/Camera.h"
 #include "flx/State.h"
 #include "gfx/Bitmap.h"
 #include "rt/Error.h"
+#include "shell/GameStatics.h"
 #include "source/GameTest.h"
 #include "testkit/Harness.h"
 #include "transition/BasicTransition.h"

@@ -9,8 +9,8 @@
 
 #include "flx/DisplayList.h"
 #include "flx/G.h"
+#include "libvlc_fake/FakeApi.h"
 #include "testkit/Harness.h"
-#include "vlc/FakeApi.h"
 
 namespace {
 

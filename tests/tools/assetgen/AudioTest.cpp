@@ -10,9 +10,9 @@
 
 #include "ExpectedSongs.h"
 #include "TreeFiles.h"
-#include "audio/Loudness.h"
-#include "audio/Mastering.h"
-#include "audio/VorbisReader.h"
+#include "synth/Loudness.h"
+#include "synth/Mastering.h"
+#include "synth/VorbisReader.h"
 
 using assetgen::audio::decodeVorbis;
 using assetgen::audio::StereoBuffer;

@@ -10,7 +10,7 @@
 
 #include "ExpectedSongs.h"
 #include "TreeFiles.h"
-#include "audio/VorbisReader.h"
+#include "synth/VorbisReader.h"
 
 using assetgen::test::expectedSongs;
 using nlohmann::json;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "audio/Mastering.h"
+#include "synth/Mastering.h"
 
 using assetgen::audio::masterTogether;
 using assetgen::audio::peakOfSum;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "audio/Drums.h"
-#include "audio/Random.h"
+#include "synth/Drums.h"
+#include "synth/Random.h"
 
 namespace assetgen::music {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Renders a Tune into a stereo buffer exactly bars x 4 beats long.
-#include "audio/StereoBuffer.h"
 #include "music/Tune.h"
+#include "synth/StereoBuffer.h"
 
 namespace assetgen::music {
 

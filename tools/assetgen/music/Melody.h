@@ -5,8 +5,8 @@
 // pitches, so the two singers trade the same tune.
 #include <vector>
 
-#include "audio/Random.h"
 #include "music/Harmony.h"
+#include "synth/Random.h"
 
 namespace assetgen::music {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "audio/Tones.h"
 #include "music/Harmony.h"
+#include "synth/Tones.h"
 
 namespace assetgen::music {
 

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "audio/Loudness.h"
-#include "audio/VorbisReader.h"
 #include "rt/Error.h"
 #include "songs/Chart.h"
 #include "songs/SongCatalogue.h"
+#include "synth/Loudness.h"
+#include "synth/VorbisReader.h"
 
 namespace assetgen {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "audio/Mastering.h"
-#include "audio/Random.h"
-#include "audio/Voice.h"
 #include "music/Arranger.h"
+#include "synth/Mastering.h"
+#include "synth/Random.h"
+#include "synth/Voice.h"
 
 namespace assetgen::songs {
 

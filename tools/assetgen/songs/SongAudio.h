@@ -3,8 +3,8 @@
 // ("<Song>_Inst.ogg") and both singers ("<Song>_Voices.ogg"). Both are
 // exactly beats x 60 / bpm seconds long, beat 0 at the first sample.
 // The game plays them added together, so they are mastered as a pair.
-#include "audio/StereoBuffer.h"
 #include "songs/SongScore.h"
+#include "synth/StereoBuffer.h"
 
 namespace assetgen::songs {
 

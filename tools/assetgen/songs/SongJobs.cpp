@@ -7,10 +7,10 @@
 #include <mutex>
 
 #include "Job.h"
-#include "audio/VorbisWriter.h"
 #include "songs/Chart.h"
 #include "songs/SongAudio.h"
 #include "songs/SongText.h"
+#include "synth/VorbisWriter.h"
 
 namespace assetgen {
 

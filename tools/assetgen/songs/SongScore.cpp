@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "audio/Random.h"
 #include "music/Melody.h"
+#include "synth/Random.h"
 
 namespace assetgen::songs {
 

@@ -1,11 +1,11 @@
 #include "sounds/MenuMusic.h"
 
-#include "audio/Drums.h"
-#include "audio/Random.h"
-#include "audio/Tones.h"
-#include "audio/Voice.h"
 #include "music/Arranger.h"
 #include "music/Melody.h"
+#include "synth/Drums.h"
+#include "synth/Random.h"
+#include "synth/Tones.h"
+#include "synth/Voice.h"
 
 namespace assetgen::sounds {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/StereoBuffer.h"
+#include "synth/StereoBuffer.h"
 
 namespace assetgen::sounds {
 

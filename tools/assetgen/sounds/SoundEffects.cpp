@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "audio/Drums.h"
-#include "audio/Random.h"
-#include "audio/Tones.h"
-#include "audio/Voice.h"
+#include "synth/Drums.h"
+#include "synth/Random.h"
+#include "synth/Tones.h"
+#include "synth/Voice.h"
 
 namespace assetgen::sounds {
 

@@ -1,8 +1,8 @@
 // One job per sound effect and per piece of menu music.
 #include "Job.h"
-#include "audio/VorbisWriter.h"
 #include "sounds/MenuMusic.h"
 #include "sounds/SoundEffects.h"
+#include "synth/VorbisWriter.h"
 
 namespace assetgen {
 

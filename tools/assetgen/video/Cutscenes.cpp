@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "audio/Random.h"
 #include "images/Paint.h"
 #include "music/Arranger.h"
+#include "synth/Random.h"
 #include "video/VideoEncoder.h"
 
 namespace assetgen::video {

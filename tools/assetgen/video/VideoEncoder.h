@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "audio/StereoBuffer.h"
+#include "synth/StereoBuffer.h"
 
 namespace assetgen::video {
 
