@@ -211,6 +211,13 @@ TEST_F(SaveTest, UnboundEraseAndClose) {
   EXPECT_EQ(save.data["y"].asInt(), 2);
 }
 
+TEST_F(SaveTest, WithoutStorageTheFirstBindSaysSo) {
+  // The program's entry names the save folder; the engine names none.
+  flx::Save save;
+  EXPECT_THROW(save.bind("data"), rt::Error);
+  EXPECT_FALSE(save.isBound());
+}
+
 TEST_F(SaveTest, TheEnginesSaveIsReachedThroughG) {
   flx::Engine engine;
   flx::Engine::setCurrent(&engine);
