@@ -35,6 +35,7 @@
 #include "flx/Sort.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/VarTween.h"
+#include "play/ThrowAndCatch.h"
 #include "platform/Assets.h"
 #include "platform/System.h"
 #include "rt/Error.h"
@@ -1009,7 +1010,9 @@ void PlayState::update(double elapsed) {
   if (flx::G::keys().justPressed(flx::Key::TAB) && flx::G::keys().pressed(flx::Key::SHIFT)) autoplay = !autoplay;
 
   if (generatedMusic) followSectionSinger();
-  if (curSong == " Zesty ") zestyEvents();
+  if (const play::SongEvents* events = play::findSongEvents(curSong); events && events->frame) {
+    events->frame(*this, totalBeats);
+  }
 
   if (controls().RESET() && !startingSong) health = 0;
   if (health <= 0) openGameOver();
@@ -1068,30 +1071,6 @@ void PlayState::advanceSongClock() {
   } else if (startedCountdown) {
     Conductor::songPosition += flx::G::elapsed() * 1000;
     if (Conductor::songPosition >= 0) startSong();
-  }
-}
-
-void PlayState::zestyEvents() {
-  switch (totalBeats) {
-    case 16:
-      camZooming = true;
-      bopSpeed = 2;
-      dadBeats = {0, 2};
-      bfBeats = {1, 3};
-      break;
-    case 48:
-    case 112:
-      bopSpeed = 1;
-      dadBeats = {0, 1, 2, 3};
-      bfBeats = {0, 1, 2, 3};
-      break;
-    case 80:
-      bopSpeed = 2;
-      dadBeats = {0, 2};
-      bfBeats = {1, 3};
-      break;
-    default:
-      break;
   }
 }
 
@@ -1178,9 +1157,9 @@ void PlayState::startSong() {
     return;
   }
 
-  const std::string songKey = rt::toLowerCase(SONG.get("song").asString().value_or(""));
+  const play::SongEvents* events = chartSongEvents();
   std::weak_ptr<flx::Basic> self = weak_from_this();
-  if (isStoryMode && (songKey == "vervain" || songKey == "canned")) {
+  if (isStoryMode && events && events->runsOn) {
     startSongCooldown = 0;
     preloadNextStorySong();
     music.onComplete = [self] {
@@ -1248,8 +1227,8 @@ void PlayState::stepHit() {
     if (std::abs(drift) > 20) TRACE("Step ", curStep, ": the song clock is ", drift, " ms off the instrumental");
   }
   if (SONG.get("needsVoices").asBool() && std::abs(vocals->time() - Conductor::songPosition) > 20) resyncVocals();
-  if (curStep == 1048 && rt::toLowerCase(curSong) == "vervain") {
-    flx::G::sound().play(Paths::music("EmmiLaugh"));
+  if (const play::SongEvents* events = play::findSongEvents(curSong); events && events->step) {
+    events->step(*this, curStep);
   }
   MusicBeatState::stepHit();
 }
@@ -1408,26 +1387,26 @@ bool onBarBeat(const std::vector<int>& beats, int beat) {
 
 std::string PlayState::songKey() const { return rt::toLowerCase(SONG.get("song").asString().value_or("")); }
 
+const play::SongEvents* PlayState::chartSongEvents() const {
+  return play::findSongEvents(SONG.get("song").asString().value_or(""));
+}
+
 void PlayState::beatHit() {
   MusicBeatState::beatHit();
   readBarFlags();
-  cannedEvents();
-  flamebrainEvents();
-  intoxicationEvents();
+  const play::SongEvents* events = chartSongEvents();
+  const play::BeatCount count{curBeat, curStep, totalBeats};
+  const auto songEvents = [&](play::BeatRule play::SongEvents::*rule) {
+    if (events && events->*rule) (events->*rule)(*this, count);
+  };
+  songEvents(&play::SongEvents::openingBeat);
   if (generatedMusic) notes->sort(flx::Sort::byY<Note>, flx::Sort::DESCENDING);
   tempoAndOpponentDance();
-  matriarchEvents();
+  songEvents(&play::SongEvents::middleBeat);
   if (curBeat % (4 * bopSpeed) == 0 && camZooming) uiBop();
   iconBop();
   if (onBarBeat(bfBeats, curBeat) && boyfriend->canAutoAnim) boyfriend->dance();
-  if (totalBeats % 8 == 7 && curSong == "Hopsalot") boyfriend->playAnim("hey", true);
-  cannedSecondCountdown();
-  if (songKey() == "vervain" && curBeat == 264) {
-    Character::overrideAnim = true;
-    dad->playAnim("laugh", true, false);
-  } else if (songKey() == "vervain" && curBeat == 270) {
-    Character::overrideAnim = false;
-  }
+  songEvents(&play::SongEvents::closingBeat);
 }
 
 void PlayState::readBarFlags() {
@@ -1439,76 +1418,6 @@ void PlayState::readBarFlags() {
   const std::array<bool, 2>& flags = sectionHaveNotes[static_cast<std::size_t>(bar)];
   sectionHasBFNotes = flags[0];
   sectionHasOppNotes = flags[1];
-}
-
-flx::TweenCallback PlayState::allowAutoZoom() {
-  return [this](flx::Tween&) { autoZoom = true; };
-}
-
-void PlayState::cannedEvents() {
-  if (songKey() != "canned") return;
-  const double beat = Conductor::crochet / 1000;
-  switch (curBeat) {
-    case 48:
-      autoZoom = false;
-      camChangeZoom(defaultCamZoom + 0.4, 64 * beat, flx::Ease::quadInOut);
-      break;
-    case 112:
-      camChangeZoom(defaultCamZoom, 4 * beat, flx::Ease::quintOut, allowAutoZoom());
-      break;
-    case 152:
-      throwEvent();
-      gf->animMod = "-soda";
-      break;
-    case 160:
-      autoCam = true;
-      camChangeZoom(defaultCamZoom, 4 * beat, flx::Ease::quintOut, allowAutoZoom());
-      camFocusOpponent();
-      break;
-    default:
-      break;
-  }
-}
-
-void PlayState::flamebrainEvents() {
-  if (songKey() != "flamebrain") return;
-  switch (curBeat) {
-    case 220:
-    case 222:
-    case 354:
-      toggleHUD(false);
-      break;
-    case 221:
-    case 223:
-    case 355:
-      toggleHUD(true);
-      break;
-    case 224:
-      toggleHUD(false);
-      hotlineBars(true);
-      break;
-    case 352:
-      toggleHUD(true);
-      hotlineBars(false);
-      break;
-    default:
-      break;
-  }
-}
-
-void PlayState::intoxicationEvents() {
-  if (songKey() != "intoxication") return;
-  const double beat = Conductor::crochet / 1000;
-  if (curBeat == 128 || curBeat == 288) {
-    autoZoom = false;
-    defaultCamZoom += 0.2;
-    camChangeZoom(defaultCamZoom, beat, flx::Ease::quadOut, allowAutoZoom());
-  } else if (curBeat == 256 || curBeat == 416) {
-    autoZoom = false;
-    defaultCamZoom -= 0.2;
-    camChangeZoom(defaultCamZoom, 4 * beat, flx::Ease::quintOut, allowAutoZoom());
-  }
-  if ((curBeat >= 128 && curBeat < 256) || (curBeat >= 288 && curBeat < 416)) uiBop(0.018, 0.05);
 }
 
 void PlayState::tempoAndOpponentDance() {
@@ -1527,18 +1436,6 @@ void PlayState::tempoAndOpponentDance() {
   if (!sectionHasOppNotes && onBarBeat(dadBeats, curBeat) && dad->canAutoAnim) dad->dance();
 }
 
-void PlayState::matriarchEvents() {
-  if (songKey() != "matriarch") return;
-  if (curBeat >= 168 && curBeat <= 200 && camZooming && camGame->zoom < 1.35) uiBop(0.015, 0.03);
-  if (curBeat == 168) {
-    dadBeats = {0, 1, 2, 3};
-    bfBeats = {0, 1, 2, 3};
-  } else if (curBeat == 200) {
-    dadBeats = {0, 2};
-    bfBeats = {1, 3};
-  }
-}
-
 void PlayState::iconBop() {
   if (curBeat % bopSpeed != 0) return;
   iconP1->iconScale = iconP1->defualtIconScale * 1.25;
@@ -1548,112 +1445,60 @@ void PlayState::iconBop() {
   gf->dance();
 }
 
-void PlayState::cannedSecondCountdown() {
-  if (songKey() != "canned") return;
-  switch (curBeat) {
-    case 43:
-      startTimer = makeTimer();
-      break;
-    case 44:
-      flx::G::sound().play(Paths::sound("intro3"), 0.6);
-      break;
-    case 45:
-      flx::G::sound().play(Paths::sound("intro2"), 0.6);
-      showCountdownImage("ready");
-      break;
-    case 46:
-      flx::G::sound().play(Paths::sound("intro1"), 0.6);
-      showCountdownImage("set");
-      break;
-    case 47:
-      flx::G::sound().play(Paths::sound("introGo"), 0.6);
-      showCountdownImage("go");
-      break;
-    default:
-      break;
-  }
-}
-
-void PlayState::showCountdownImage(const std::string& key) {
-  auto shown = std::make_shared<flx::Sprite>(0, 0, Paths::image(key));
-  shown->scrollFactor = {0, 0};
-  shown->screenCenter();
-  dropAndFade(shown);
-}
-
 void PlayState::camChangeZoom(double zoom, double time, flx::EaseFunction ease,
                               flx::TweenCallback onComplete) {
-  camZoomTween->cancel();
-  camZoomTween = flx::Tween::tween(camGame, {{"zoom", zoom}}, time,
-                                   {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});
+  camera_.zoomWorld(zoom, time, ease, std::move(onComplete));
 }
 
 void PlayState::uiChangeZoom(double zoom, double time, flx::EaseFunction ease,
                              flx::TweenCallback onComplete) {
-  uiZoomTween->cancel();
-  uiZoomTween = flx::Tween::tween(camHUD, {{"zoom", zoom}}, time,
-                                  {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});
+  camera_.zoomHud(zoom, time, ease, std::move(onComplete));
 }
 
 void PlayState::camMove(double x, double y, double time, flx::EaseFunction ease, const std::string& focus,
                         flx::TweenCallback onComplete) {
-  camTween->cancel();
-  camTween = flx::Tween::tween(camFollow, {{"x", x}, {"y", y}}, time,
-                               {.ease = ease, .owner = this, .onComplete = std::move(onComplete)});
-  camFocus = focus;
+  camera_.move(x, y, time, ease, focus, std::move(onComplete));
 }
 
 void PlayState::camFocusBF() {
-  const flx::Point middle = boyfriend->getMidpoint();
-  flx::Point target(middle.x - 100, middle.y - 100);
-  if (curStage == "mansion") target = {middle.x - 300, middle.y - 200};
-  if (curStage == "mansionevil") target = {middle.x - 350, middle.y - 250};
-  if (boyfriend->curCharacter == "bf-flamebrain") target = {middle.x - 125, middle.y - 175};
-  if (songKey() == "tutorial") camChangeZoom(1, 4 * Conductor::stepCrochet / 1000, flx::Ease::elasticInOut);
+  const flx::Point target = play::CameraMotion::playerTarget(*boyfriend, curStage);
+  zoomOnTurn(true);
   camMove(target.x, target.y, 1.9, flx::Ease::quintOut, "bf");
 }
 
 void PlayState::camFocusOpponent() {
-  struct Framing {
-    const char* character;
-    double x, y;
-  };
-  static constexpr std::array<Framing, 5> framings = {{
-      {"basti", 280, -65},
-      {"emmi", 400, 50},
-      {"emmi-big", 450, 50},
-      {"emmimdm", 450, 30},
-      {"emmimdm3", 300, -90},
-  }};
-  const flx::Point middle = dad->getMidpoint();
-  flx::Point target(middle.x + 150, middle.y - 100);
-  for (const Framing& framing : framings) {
-    if (dad->curCharacter == framing.character) target = {middle.x + framing.x, middle.y + framing.y};
-  }
-  if (songKey() == "tutorial") camChangeZoom(1.3, 4 * Conductor::stepCrochet / 1000, flx::Ease::elasticInOut);
+  const flx::Point target = play::CameraMotion::opponentTarget(*dad);
+  zoomOnTurn(false);
   camMove(target.x, target.y, 1.9, flx::Ease::quintOut, "dad");
+}
+
+void PlayState::zoomOnTurn(bool toPlayer) {
+  const play::SongEvents* events = chartSongEvents();
+  if (!events || !events->turnZooms) return;
+  const play::TurnZooms& zooms = *events->turnZooms;
+  camChangeZoom(toPlayer ? zooms.toPlayer : zooms.toOpponent, 4 * Conductor::stepCrochet / 1000,
+                flx::Ease::elasticInOut);
 }
 
 void PlayState::followSectionSinger() {
   // Truncated: the last steps of the countdown already look at section 0.
   const int index = curStep / 16;
   const rt::Value sections = SONG.get("notes");
-  if (index < 0 || index >= static_cast<int>(sections.size()) || !autoCam) return;
+  if (index < 0 || index >= static_cast<int>(sections.size())) return;
   const bool mustHit = sections.at(static_cast<std::size_t>(index)).get("mustHitSection").asBool();
-  if (camFocus != "dad" && !mustHit) camFocusOpponent();
-  if (camFocus != "bf" && mustHit) camFocusBF();
+  switch (camera_.turnFor(mustHit)) {
+    case play::CameraMotion::Turn::toOpponent:
+      camFocusOpponent();
+      break;
+    case play::CameraMotion::Turn::toPlayer:
+      camFocusBF();
+      break;
+    case play::CameraMotion::Turn::none:
+      break;
+  }
 }
 
-void PlayState::uiBop(double worldAdd, double hudAdd) {
-  if (autoZoom) {
-    camZoomTween->cancel();
-    camGame->zoom = defaultCamZoom + worldAdd;
-    camChangeZoom(defaultCamZoom, 0.6, flx::Ease::quintOut);
-  }
-  uiZoomTween->cancel();
-  camHUD->zoom = 1 + hudAdd;
-  uiChangeZoom(1, 0.6, flx::Ease::quintOut);
-}
+void PlayState::uiBop(double worldAdd, double hudAdd) { camera_.bop(worldAdd, hudAdd); }
 
 void PlayState::toggleHUD(bool visible) { setHudVisible(visible); }
 
@@ -1662,48 +1507,15 @@ void PlayState::hotlineBars(bool slideIn) {
   flx::Tween::tween(totallyHotlineBarBottom, {{"y", slideIn ? 625.0 : 720.0}}, 0.7, {.ease = flx::Ease::circInOut});
 }
 
-void PlayState::throwEvent() {
-  autoCam = false;
-  autoZoom = false;
-  camChangeZoom(1, 4 * Conductor::crochet / 1000, flx::Ease::quintOut);
-  const flx::Point opponent = dad->getMidpoint();
-  camMove(opponent.x + 450, opponent.y + 100, 1.9, flx::Ease::quintOut, "dad");
-  flx::SoundFrontEnd::cache(Paths::sound("catch"));
+void PlayState::throwEvent() { play::throwAndCatch(*this); }
 
-  dad->canAutoAnim = false;
-  dad->playAnim("throw");
-  gf->canAutoAnim = false;
-  gf->animation.play("catch", true);
-  gf->x -= 200;
+void PlayState::replaceCountdownTimer() { startTimer = makeTimer(); }
 
-  makeTimer()->start(2.5, [this](flx::Timer&) {
-    flx::G::sound().play(Paths::sound("catch"));
-    const flx::Point dancer = gf->getMidpoint();
-    camMove(dancer.x, dancer.y, 1.9, flx::Ease::quintOut, "gf");
-    TRACE("catch thing");
-  });
-
-  // The dancer may outlive this play state: it asks for it, it does not keep it.
-  std::weak_ptr<flx::Basic> state = weak_from_this();
-  gf->animation.finishCallback = [state](const std::string&) {
-    if (auto play = std::static_pointer_cast<PlayState>(state.lock())) play->catchFinished();
-  };
-}
-
-void PlayState::catchFinished() {
-  makeTimer()->start(0.21, [this](flx::Timer&) {
-    gf->x += 200;
-    TRACE("back 2 pos");
-  });
-  gf->canAutoAnim = true;
-  dad->canAutoAnim = true;
-  gf->animation.finishCallback = nullptr;
-  std::vector<int> left = {30};
-  for (int frame = 0; frame <= 14; ++frame) left.push_back(frame);
-  std::vector<int> right;
-  for (int frame = 15; frame <= 29; ++frame) right.push_back(frame);
-  gf->animation.addByIndices("danceLeft", "GF Dancing Beat0", left, "", 24, false);
-  gf->animation.addByIndices("danceRight", "GF Dancing Beat0", right, "", 24, false);
+std::weak_ptr<play::SongEventHost> PlayState::weakHost() {
+  // Empty for a play state no shared pointer holds: nothing can ask for it.
+  const std::shared_ptr<flx::Basic> self = weak_from_this().lock();
+  if (!self) return {};
+  return std::shared_ptr<play::SongEventHost>(self, static_cast<play::SongEventHost*>(this));
 }
 
 void PlayState::discordMessage(bool init) {

@@ -41,11 +41,20 @@
 #include "flx/Timer.h"
 #include "flx/Tween.h"
 #include "flx/TweenField.h"
+#include "play/BeatRoutine.h"
+#include "play/CameraMotion.h"
+#include "play/SongEventHost.h"
+#include "play/SongEvents.h"
 #include "rt/Value.h"
 
 class DialogueBox;
 
-class PlayState : public MusicBeatState {
+class PlayState : public MusicBeatState, private play::SongEventHost {
+  // What the camera and beat names below are bound to; declared first, so
+  // that they exist when those are.
+  play::BeatRoutine routine_;
+  play::CameraMotion camera_{*this, camGame, camHUD, camFollow};
+
  public:
   // ---- Class-wide: carried from the menus and from song to song ----------
 
@@ -172,18 +181,19 @@ class PlayState : public MusicBeatState {
   std::shared_ptr<flx::SpriteGroup> lightSprites;
   std::vector<std::string> dumbassArray = {"LEFT", "DOWN", "UP", "RIGHT"};
   std::shared_ptr<flx::Object> camFollow;
+  // The camera motion's state and the beat routine, in camera_ and routine_.
   /// "dad", "bf" or "gf".
-  std::string camFocus;
-  std::shared_ptr<flx::Tween> camTween;
-  std::shared_ptr<flx::Tween> camZoomTween;
-  std::shared_ptr<flx::Tween> uiZoomTween;
-  bool autoCam = true;
-  bool autoZoom = true;
-  bool camZooming = true;
-  int bopSpeed = 1;
-  double defaultCamZoom = 1.05;
-  std::vector<int> dadBeats = {0, 2};
-  std::vector<int> bfBeats = {1, 3};
+  std::string& camFocus = camera_.focus;
+  std::shared_ptr<flx::Tween>& camTween = camera_.moveTween;
+  std::shared_ptr<flx::Tween>& camZoomTween = camera_.zoomTween;
+  std::shared_ptr<flx::Tween>& uiZoomTween = camera_.hudZoomTween;
+  bool& autoCam = camera_.autoCam;
+  bool& autoZoom = camera_.autoZoom;
+  bool& camZooming = routine_.camZooming;
+  int& bopSpeed = routine_.bopSpeed;
+  double& defaultCamZoom = camera_.defaultZoom;
+  std::vector<int>& dadBeats = routine_.dadBeats;
+  std::vector<int>& bfBeats = routine_.bfBeats;
 
   // ---- Heads-up display ----------------------------------------------------
 
@@ -295,15 +305,15 @@ class PlayState : public MusicBeatState {
   void camMove(double x, double y, double time, flx::EaseFunction ease, const std::string& focus,
                flx::TweenCallback onComplete = nullptr);
   void camFocusBF();
-  void camFocusOpponent();
+  void camFocusOpponent() override;
   /// Once a frame: the camera turns to the singer of the current section.
   void followSectionSinger();
   /// One bop of the world (when it takes part) and HUD cameras.
   void uiBop(double worldAdd = 0.01, double hudAdd = 0.02);
   /// Shows or hides the health bar, its icons and the score line.
-  void toggleHUD(bool visible = true);
+  void toggleHUD(bool visible = true) override;
   /// Slides the cinema bars in or out.
-  void hotlineBars(bool slideIn = true);
+  void hotlineBars(bool slideIn = true) override;
   /// The opponent throws, the dancer catches and comes back.
   void throwEvent();
   /// With `init`, builds the chat pop-ups; else shows one at random.
@@ -342,7 +352,7 @@ class PlayState : public MusicBeatState {
 
   // ---- The set-up's and the frame's own steps --------------------------------
   /// A timer that stops when this play state goes.
-  std::shared_ptr<flx::Timer> makeTimer();
+  std::shared_ptr<flx::Timer> makeTimer() override;
 
   bool sectionHasSide(int section, bool player) const;
   void createCameras();
@@ -359,7 +369,6 @@ class PlayState : public MusicBeatState {
   void placeIcons();
   void showIconCells();
   void advanceSongClock();
-  void zestyEvents();
   /// The next pending note into `notes` once it is less than 1500 ms ahead.
   void spawnNote();
   void countdownTick(int tick, const std::array<std::string, 3>& images, const std::string& suffix);
@@ -391,23 +400,23 @@ class PlayState : public MusicBeatState {
   // ---- The stage events' own steps ------------------------------------------------
   /// The lower-cased song name of SONG.
   std::string songKey() const;
+  /// The scripted events of the chart's song, or null.
+  const play::SongEvents* chartSongEvents() const;
   void readBarFlags();
-  void cannedEvents();
-  void flamebrainEvents();
-  void intoxicationEvents();
   void tempoAndOpponentDance();
-  void matriarchEvents();
   void iconBop();
-  void cannedSecondCountdown();
-  /// A countdown picture of the second countdown of "canned".
-  void showCountdownImage(const std::string& key);
-  /// Adds a countdown picture that drops 100 px and fades out over one
-  /// beat, then goes.
-  void dropAndFade(const std::shared_ptr<flx::Sprite>& shown);
-  /// The callback that lets the world camera bop again.
-  flx::TweenCallback allowAutoZoom();
-  /// The dancer back where it stood, free to dance again.
-  void catchFinished();
+  /// The zoom of the song's events, if any, as the camera turns to a singer.
+  void zoomOnTurn(bool toPlayer);
+
+  // ---- What the songs' events may do (SongEventHost) ----------------------------
+  play::CameraMotion& camera() override { return camera_; }
+  play::BeatRoutine& routine() override { return routine_; }
+  Character& opponent() override { return *dad; }
+  Character& dancer() override { return *gf; }
+  Character& player() override { return *boyfriend; }
+  void replaceCountdownTimer() override;
+  void dropAndFade(const std::shared_ptr<flx::Sprite>& shown) override;
+  std::weak_ptr<play::SongEventHost> weakHost() override;
 
   // ---- The end of the song's own steps --------------------------------------------
   /// Traces the ended song's score and keeps it when the chart's score
