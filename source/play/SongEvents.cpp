@@ -8,6 +8,7 @@
 #include "Character.h"
 #include "Conductor.h"
 #include "Paths.h"
+#include "SoundEffects.h"
 #include "flx/G.h"
 #include "flx/SoundFrontEnd.h"
 #include "flx/Sprite.h"
@@ -63,18 +64,18 @@ void cannedSecondCountdown(SongEventHost& host, const BeatCount& count) {
       host.replaceCountdownTimer();
       break;
     case 44:
-      flx::G::sound().play(Paths::sound("intro3"), 0.6);
+      playSound("intro3", 0.6);
       break;
     case 45:
-      flx::G::sound().play(Paths::sound("intro2"), 0.6);
+      playSound("intro2", 0.6);
       showCountdownImage(host, "ready");
       break;
     case 46:
-      flx::G::sound().play(Paths::sound("intro1"), 0.6);
+      playSound("intro1", 0.6);
       showCountdownImage(host, "set");
       break;
     case 47:
-      flx::G::sound().play(Paths::sound("introGo"), 0.6);
+      playSound("introGo", 0.6);
       showCountdownImage(host, "go");
       break;
     default:

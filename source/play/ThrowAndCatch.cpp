@@ -6,6 +6,7 @@
 #include "Character.h"
 #include "Conductor.h"
 #include "Paths.h"
+#include "SoundEffects.h"
 #include "flx/G.h"
 #include "flx/SoundFrontEnd.h"
 #include "play/CameraMotion.h"
@@ -55,7 +56,7 @@ void throwAndCatch(SongEventHost& host) {
 
   // The host's timer stops when the host goes.
   host.makeTimer()->start(2.5, [&host](flx::Timer&) {
-    flx::G::sound().play(Paths::sound("catch"));
+    playSound("catch");
     const flx::Point catcher = host.dancer().getMidpoint();
     host.camera().move(catcher.x, catcher.y, 1.9, flx::Ease::quintOut, "gf");
     TRACE("catch thing");
