@@ -64,9 +64,9 @@ void GameOverSubstate::update(double elapsed) {
 void GameOverSubstate::leaveToMenu() {
   if (flx::G::sound().music) flx::G::sound().music->stop();
   if (PlayState::isStoryMode) {
-    exit.to(std::make_shared<QuorvelStoryMenu>());
+    exit.to(PlayState::instance, std::make_shared<QuorvelStoryMenu>());
   } else {
-    exit.to(std::make_shared<FreeplayState>());
+    exit.to(PlayState::instance, std::make_shared<FreeplayState>());
   }
 }
 
@@ -90,7 +90,7 @@ void GameOverSubstate::endBullshit() {
     std::weak_ptr<flx::Basic> screen = weak_from_this();
     flx::G::camera()->fade(flx::Color::BLACK, 1.2, false, [screen] {
       if (auto alive = std::static_pointer_cast<GameOverSubstate>(screen.lock())) {
-        alive->exit.to(std::make_shared<PlayState>());
+        alive->exit.to(PlayState::instance, std::make_shared<PlayState>());
       }
     });
   });

@@ -10,7 +10,7 @@
 
 #include "Boyfriend.h"
 #include "MusicBeatSubstate.h"
-#include "PlayStateExit.h"
+#include "play/PlayStateExit.h"
 #include "flx/Object.h"
 #include "flx/Timer.h"
 
@@ -37,7 +37,7 @@ class GameOverSubstate : public MusicBeatSubstate {
   /// The retry has been chosen.
   bool isEnding = false;
   /// The one switch away from the play state.
-  PlayStateExit exit;
+  play::PlayStateExit exit;
 
   void update(double elapsed) override;
   /// The retry: the confirm pose and sound, then the fade and a new play

@@ -103,10 +103,10 @@ void PauseSubState::choose(const std::string& label) {
     restart();
   } else if (label == "Chart Editor") {
     PlayerSettings::menuControls();
-    exit.to(std::make_shared<ChartingState>());
+    exit.to(PlayState::instance, std::make_shared<ChartingState>());
     Character::overrideAnim = false;
   } else if (label == "Options") {
-    exit.to(std::make_shared<config::ConfigMenu>());
+    exit.to(PlayState::instance, std::make_shared<config::ConfigMenu>());
     config::ConfigMenu::exitTo = std::make_shared<PlayState>();
     Character::overrideAnim = false;
   } else if (label == "VUB") {
@@ -114,9 +114,9 @@ void PauseSubState::choose(const std::string& label) {
   } else if (label == "Exit to menu") {
     PlayState::sectionStart = false;
     if (PlayState::returnLocation == "freeplay") {
-      exit.to(std::make_shared<FreeplayState>());
+      exit.to(PlayState::instance, std::make_shared<FreeplayState>());
     } else {
-      exit.to(std::make_shared<QuorvelMenu>());
+      exit.to(PlayState::instance, std::make_shared<QuorvelMenu>());
     }
     Character::overrideAnim = false;
   }

@@ -12,7 +12,7 @@
 
 #include "Alphabet.h"
 #include "MusicBeatSubstate.h"
-#include "PlayStateExit.h"
+#include "play/PlayStateExit.h"
 #include "flx/Group.h"
 #include "flx/Sound.h"
 #include "flx/Sprite.h"
@@ -32,7 +32,7 @@ class PauseSubState : public MusicBeatSubstate {
   int curSelected = 0;
   std::shared_ptr<flx::Sound> pauseMusic;
   /// Once an item has restarted or left the play state, input is ignored.
-  PlayStateExit exit;
+  play::PlayStateExit exit;
 
   /// The items of a story week, of free play and of a chart test from a
   /// section.

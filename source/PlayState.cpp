@@ -25,6 +25,9 @@
 #include "StoryUnlocks.h"
 #include "VictoryScreen.h"
 #include "config/Config.h"
+#include "play/ChartToNotes.h"
+#include "play/NoteLanes.h"
+#include "play/StoryChain.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
@@ -407,24 +410,12 @@ double PlayState::truncateFloat(double number, int precision) {
 
 namespace {
 
-/// No sound plays longer than ten minutes, so no hold can outlast that.
-constexpr double longestHold = 10 * 60 * 1000;
-
 const std::array<const char*, 4> laneDirections = {"LEFT", "DOWN", "UP", "RIGHT"};
-
-/// The receptor of `side`'s group in the slot of the note's absolute lane, or null.
-flx::Sprite* receptorOf(const flx::Group<flx::Sprite>& strums, int lane) {
-  const std::size_t slot = static_cast<std::size_t>(std::abs(lane));
-  return slot < strums.members.size() ? strums.members[slot].get() : nullptr;
-}
-
 
 }  // namespace
 
 int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
-  if (a->strumTime < b->strumTime) return -1;
-  if (a->strumTime > b->strumTime) return 1;
-  return 0;
+  return play::ChartToNotes::byStrumTime(*a, *b);
 }
 
 void PlayState::generateSong(const std::string&, bool) {
@@ -439,64 +430,11 @@ void PlayState::generateSong(const std::string&, bool) {
   notes->cameras = {camHUD};
   add(notes);
 
-  const rt::Value sections = SONG.get("notes");
-  for (std::size_t index = 0; index < sections.size(); ++index) {
-    if (sectionStart && static_cast<int>(index) < sectionStartPoint) continue;
-    const rt::Value section = sections.at(index);
-    const rt::Value entries = section.get("sectionNotes");
-    for (std::size_t e = 0; e < entries.size(); ++e) addChartEntry(entries.at(e), section.get("mustHitSection").asBool(), index);
-  }
-
-  std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
-                   [](const auto& a, const auto& b) { return sortByShit(a, b) < 0; });
+  play::ChartToNotes::generate(SONG, sectionStart ? sectionStartPoint : 0, curSong, unspawnNotes);
   // Every note may be on screen at once at worst: spawning and the beat's
   // sort never grow the group's storage mid-song.
   notes->reserve(unspawnNotes.size());
   generatedMusic = true;
-}
-
-void PlayState::addChartEntry(const rt::Value& entry, bool mustHitSection, std::size_t section) {
-  const double time = entry.at(0).asFloat();
-  const double data = entry.at(1).asFloat();
-  double sustain = entry.at(2).asFloat();
-  if (!rt::isFinite(time) || !rt::isFinite(data)) {
-    TRACE("Chart of ", curSong, ": section ", section, " has a note without a usable time or lane: ",
-          entry.toString(), "; skipped");
-    return;
-  }
-  if (!(sustain >= 0 && sustain <= longestHold)) {
-    const double held = sustain > longestHold ? longestHold : 0;
-    TRACE("Chart of ", curSong, ": section ", section, " has a note held ", entry.at(2).toString(),
-          " ms; held ", held, " ms instead");
-    sustain = held;
-  }
-
-  const int lane = static_cast<int>(rt::modFloat(data, 4));
-  const bool playerSide = data > 3 ? !mustHitSection : mustHitSection;
-  const double halfWidth = flx::G::width() / 2.0;
-
-  std::shared_ptr<Note> previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
-  auto head = std::make_shared<Note>(time, lane, false, previous);
-  head->sustainLength = sustain;
-  head->scrollFactor = {0, 0};
-  unspawnNotes.push_back(head);
-
-  // A piece per step, but never more than one per millisecond of the hold:
-  // past 15000 beats a minute a step is shorter than that, and at an absurd
-  // tempo the steps of even a short hold would outnumber any memory.
-  const int pieces = std::min(rt::saturatingInt(std::floor(sustain / Conductor::stepCrochet + 0.5)),
-                              rt::saturatingInt(sustain));
-  for (int k = 0; k < pieces; ++k) {
-    auto piece = std::make_shared<Note>(time + Conductor::stepCrochet * k + Conductor::stepCrochet, lane, false,
-                                        unspawnNotes.back(), true);
-    piece->scrollFactor = {0, 0};
-    unspawnNotes.push_back(piece);
-    piece->mustPress = playerSide;
-    if (playerSide) piece->x += halfWidth;
-  }
-
-  head->mustPress = playerSide;
-  if (playerSide) head->x += halfWidth;
 }
 
 void PlayState::generateStaticArrows(int side) {
@@ -548,58 +486,16 @@ void PlayState::generateStaticArrows(int side) {
 }
 
 void PlayState::updateNote() {
-  const double speed = flx::Math::roundDecimal(0.45 * SONG.get("speed").asFloat(), 2);
-  const bool downscroll = config::Config::downscroll;
-  const double line = strumLine->y;
-
+  const play::NoteLanes lanes(strumLine->y, SONG.get("speed").asFloat(), *playerStrums, *enemyStrums);
   notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
-    const double late = Conductor::songPosition - note->strumTime;
-    note->y = downscroll ? line + late * speed : line - late * speed;
-    flx::Sprite* receptor = receptorOf(note->mustPress ? *playerStrums : *enemyStrums, note->noteData);
-
-    if (note->isSustainNote && receptor) clipSustain(*note, *receptor);
-    if (receptor) note->x = receptor->x + note->xOffset;
-
+    lanes.place(*note);
     if (note->tooLate && note->alpha() > 0.3) {
       noteMiss(note->noteData, 0.055, false, true, note);
       vocals->setVolume(0);
       note->setAlpha(0.3);
     }
-
-    const bool pastLine =
-        downscroll ? note->y > line + note->height + 50 : note->y < line - note->height - 50;
-    if (pastLine && (note->tooLate || note->wasGoodHit)) {
-      note->active = false;
-      note->visible = false;
-      note->destroy();
-    }
+    lanes.removeIfPassed(*note);
   });
-}
-
-void PlayState::clipSustain(Note& note, const flx::Sprite& receptor) const {
-  const bool downscroll = config::Config::downscroll;
-  const double line = strumLine->y;
-  const double half = Note::swagWidth / 2;
-  if (downscroll) {
-    note.y -= note.height;
-    note.y += 125;
-  }
-  const bool clipped = !note.mustPress || note.wasGoodHit || (note.prevNote().wasGoodHit && !note.canBeHit);
-  if (!clipped) return;
-
-  if (downscroll) {
-    if (note.y - note.offset.y * note.scale.y + note.height < line + half) return;
-    flx::Rect clip{0, 0, note.frameWidth() * 2.0, note.frameHeight() * 2.0};
-    clip.height = (receptor.y + half - note.y) / note.scale.y;
-    clip.y = note.frameHeight() - clip.height;
-    note.clipRect = clip;
-  } else {
-    if (note.y + note.offset.y * note.scale.y > line + half) return;
-    flx::Rect clip{0, 0, note.width / note.scale.x, note.height / note.scale.y};
-    clip.y = (receptor.y + half - note.y) / note.scale.y;
-    clip.height -= clip.y;
-    note.clipRect = clip;
-  }
 }
 
 void PlayState::opponentNoteCheck() {
@@ -628,20 +524,6 @@ void PlayState::opponentNoteCheck() {
 
 namespace {
 
-/// The difficulty suffix of the next story song's chart.
-std::string preloadSuffix(int difficulty) {
-  switch (difficulty) {
-    case 0:
-      return "-easy";
-    case 2:
-      return "-hard";
-    case 3:
-      return "-data";
-    default:
-      return "";
-  }
-}
-
 /// Caches a song's "_Inst" and "_Voices" tracks; a missing one is skipped.
 void preloadTracks(const std::string& song) {
   for (const char* suffix : {"_Inst", "_Voices"}) flx::SoundFrontEnd::cache(Paths::music(song + suffix));
@@ -659,22 +541,12 @@ std::shared_ptr<flx::Camera> transparentCamera() {
 
 }  // namespace
 
-bool PlayState::sectionContainsBfNotes(int section) const { return sectionHasSide(section, true); }
+bool PlayState::sectionContainsBfNotes(int section) const {
+  return play::ChartToNotes::sectionHasSide(SONG, section, true);
+}
 
-bool PlayState::sectionContainsOppNotes(int section) const { return sectionHasSide(section, false); }
-
-bool PlayState::sectionHasSide(int section, bool player) const {
-  const rt::Value chartSection = SONG.get("notes")[section];
-  const bool mustHit = chartSection.get("mustHitSection").asBool();
-  const rt::Value entries = chartSection.get("sectionNotes");
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const rt::Value data = entries.at(i).at(1);
-    if (data.isNull()) continue;
-    // The side the section names has data below 4.
-    const bool ownSide = data.asFloat() < 4;
-    if (ownSide == (mustHit == player)) return true;
-  }
-  return false;
+bool PlayState::sectionContainsOppNotes(int section) const {
+  return play::ChartToNotes::sectionHasSide(SONG, section, false);
 }
 
 void PlayState::create() {
@@ -990,7 +862,7 @@ void PlayState::update(double elapsed) {
   if (controls().PAUSE() && startedCountdown && canPause) openPauseMenu();
   if (flx::G::keys().justPressed(flx::Key::SEVEN)) {
     PlayerSettings::menuControls();
-    toolExit_.to(std::make_shared<ChartingState>());
+    toolExit_.to(instance, std::make_shared<ChartingState>());
     sectionStart = false;
   }
 
@@ -1005,7 +877,7 @@ void PlayState::update(double elapsed) {
     const std::string character = keys.pressed(flx::Key::SHIFT)     ? SONG.get("player1").asString().value_or("")
                                   : keys.pressed(flx::Key::CONTROL) ? gf->curCharacter
                                                                     : SONG.get("player2").asString().value_or("");
-    toolExit_.to(std::make_shared<AnimationDebug>(character));
+    toolExit_.to(instance, std::make_shared<AnimationDebug>(character));
   }
   if (flx::G::keys().justPressed(flx::Key::TAB) && flx::G::keys().pressed(flx::Key::SHIFT)) autoplay = !autoplay;
 
@@ -1065,21 +937,10 @@ void PlayState::showIconCells() {
 }
 
 void PlayState::advanceSongClock() {
-  if (!startingSong) {
-    if (!clockSetBeforeAdvance_) Conductor::songPosition += flx::G::elapsed() * 1000;
-    clockSetBeforeAdvance_ = false;
-  } else if (startedCountdown) {
-    Conductor::songPosition += flx::G::elapsed() * 1000;
-    if (Conductor::songPosition >= 0) startSong();
-  }
+  if (clock_.advance(flx::G::elapsed(), startingSong, startedCountdown)) startSong();
 }
 
-void PlayState::spawnNote() {
-  if (unspawnNotes.empty() || !unspawnNotes.front()) return;
-  if (unspawnNotes.front()->strumTime - Conductor::songPosition >= 1500) return;
-  notes->add(unspawnNotes.front());
-  unspawnNotes.pop_front();
-}
+void PlayState::spawnNote() { play::NoteLanes::spawnNext(unspawnNotes, *notes); }
 
 void PlayState::startCountdown() {
   inCutscene = false;
@@ -1144,7 +1005,7 @@ void PlayState::startSong() {
   if (startSongCooldown != 0) return;
   startSongCooldown = 2000;
   startingSong = false;
-  clockOnMusic_ = false;
+  clock_.songStarted();
 
   // Started even while paused, so that resuming plays the song and not
   // whatever music was playing before; the pause below holds it.
@@ -1183,11 +1044,7 @@ void PlayState::startSong() {
   }
 
   makeTimer()->start(0.3, [this](flx::Timer&) {
-    if (paused) return;
-    resyncVocals();
-    // Timers run before the frame's update: the clock now stands where the
-    // music is, and this frame's advance would set it a frame ahead.
-    clockSetBeforeAdvance_ = true;
+    if (!paused) clock_.resyncBeforeAdvance(*vocals);
   });
 }
 
@@ -1200,33 +1057,16 @@ void PlayState::preloadNextStorySong() {
   preloadTracks(next);
   const std::string nextKey = rt::toLowerCase(next);
   try {
-    preloadedChart = Song::loadFromJson(nextKey + preloadSuffix(storyDifficulty), nextKey);
+    preloadedChart = Song::loadFromJson(nextKey + play::StoryChain::chartSuffix(storyDifficulty), nextKey);
   } catch (const rt::Error& error) {
     TRACE(error.what());
   }
 }
 
-void PlayState::resyncVocals() {
-  const std::shared_ptr<flx::Sound>& music = flx::G::sound().music;
-  if (songEnded || !music) return;
-  vocals->pause();
-  music->play();
-  Conductor::songPosition = music->time();
-  vocals->setTime(Conductor::songPosition);
-  vocals->play();
-  clockOnMusic_ = true;
-}
+void PlayState::resyncVocals() { clock_.resyncVocals(*vocals); }
 
 void PlayState::stepHit() {
-  // The clock is pulled onto the instrumental only through the voices: a
-  // clock that runs away from the song shows here first. Not before the
-  // start's resync, while the clock still runs on from the countdown.
-  const std::shared_ptr<flx::Sound>& music = flx::G::sound().music;
-  if (clockOnMusic_ && !songEnded && music && music->playing()) {
-    const double drift = Conductor::songPosition - music->time();
-    if (std::abs(drift) > 20) TRACE("Step ", curStep, ": the song clock is ", drift, " ms off the instrumental");
-  }
-  if (SONG.get("needsVoices").asBool() && std::abs(vocals->time() - Conductor::songPosition) > 20) resyncVocals();
+  clock_.checkDrift(curStep, *vocals, SONG.get("needsVoices").asBool());
   if (const play::SongEvents* events = play::findSongEvents(curSong); events && events->step) {
     events->step(*this, curStep);
   }
@@ -1279,8 +1119,8 @@ void PlayState::closeSubState() {
 }
 
 void PlayState::endSong() {
-  if (songEnded) return;
-  songEnded = true;
+  if (clock_.stopped()) return;
+  clock_.stop();
   canPause = false;
   if (const auto& music = flx::G::sound().music) {
     music->setVolume(0);
@@ -1311,66 +1151,44 @@ void PlayState::saveSongScore() {
 }
 
 bool PlayState::countStorySong() {
-  VictoryScreen::misses += misses;
-  TRACE("Misses this week: ", VictoryScreen::misses);
-  campaignScore += songScore;
-  if (!storyPlaylist.empty()) storyPlaylist.erase(storyPlaylist.begin());
-  return !storyPlaylist.empty();
+  return play::StoryChain::countSong(songScore, misses, campaignScore, storyPlaylist);
 }
 
 void PlayState::chainToNextSong() {
   const std::string ended = songKey();
-  const std::string next = rt::toLowerCase(storyPlaylist.front());
-  rt::Value chart;
-  try {
-    chart = Song::loadFromJson(next + preloadSuffix(storyDifficulty), storyPlaylist.front());
-  } catch (const rt::Error& error) {
-    // The week cannot go on; what it saved so far stays saved.
-    TRACE(error.what(), "; back to the story menu");
+  const std::optional<rt::Value> chart = play::StoryChain::readNextChart(storyPlaylist.front(), storyDifficulty);
+  if (!chart) {
     if (const auto& music = flx::G::sound().music) music->stop();
     PlayerSettings::menuControls();
     switchState(std::make_shared<QuorvelStoryMenu>());
     return;
   }
-
-  if (ended == "cider") {
-    const double zoom = camGame->zoom;
-    auto blackout = std::make_shared<flx::Sprite>(-flx::G::width() * zoom, -flx::G::height() * zoom);
-    blackout->makeGraphic(flx::G::width() * 3, flx::G::height() * 3, flx::Color::BLACK);
-    blackout->scrollFactor = {0, 0};
-    add(blackout);
-    camHUD->visible = false;
-    flx::G::sound().play(Paths::sound("Lights_Shut_off"));
-  }
+  if (ended == "cider") blackOut();
   if (ended == "mentor") prevCamFollow = camFollow;
 
-  SONG = chart;
+  SONG = *chart;
   if (const auto& music = flx::G::sound().music) music->stop();
   switchState(std::make_shared<PlayState>());
+}
+
+void PlayState::blackOut() {
+  const double zoom = camGame->zoom;
+  auto blackout = std::make_shared<flx::Sprite>(-flx::G::width() * zoom, -flx::G::height() * zoom);
+  blackout->makeGraphic(flx::G::width() * 3, flx::G::height() * 3, flx::Color::BLACK);
+  blackout->scrollFactor = {0, 0};
+  add(blackout);
+  camHUD->visible = false;
+  flx::G::sound().play(Paths::sound("Lights_Shut_off"));
 }
 
 void PlayState::endWeek() {
   flx::G::sound().playMusic(Paths::music(title::TitleScreen::titleMusic), 0.75);
   PlayerSettings::menuControls();
-
-  if (curSong == "Glamour") {
-    switchState(std::make_shared<VictoryScreen>());
-  } else {
-    if (curSong == "Intoxication") {
-      StoryUnlocks::unlockThirdWeek();
-    }
-    switchState(std::make_shared<QuorvelStoryMenu>());
-  }
+  switchState(play::StoryChain::weekEndScreen(curSong));
   sectionStart = false;
-
-  std::vector<bool>& weeks = StoryMenuState::weekUnlocked;
-  // An empty list has no entry to set.
-  const int unlocked = std::min(storyWeek + 1, static_cast<int>(weeks.size()) - 1);
-  if (unlocked >= 0) weeks[static_cast<std::size_t>(unlocked)] = true;
-
+  play::StoryChain::unlockWeekAfter(storyWeek);
   if (SONG.get("validScore").asBool()) Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
-
-  StoryUnlocks::writeWeekList(weeks);
+  StoryUnlocks::writeWeekList(StoryMenuState::weekUnlocked);
 }
 
 // ---- Stage events and the camera --------------------------------------------

@@ -26,7 +26,6 @@
 #include "HealthIcon.h"
 #include "MusicBeatState.h"
 #include "Note.h"
-#include "PlayStateExit.h"
 #include "SongMetaTags.h"
 #include "flx/Bar.h"
 #include "flx/Camera.h"
@@ -43,6 +42,8 @@
 #include "flx/TweenField.h"
 #include "play/BeatRoutine.h"
 #include "play/CameraMotion.h"
+#include "play/PlayStateExit.h"
+#include "play/SongClock.h"
 #include "play/SongEventHost.h"
 #include "play/SongEvents.h"
 #include "rt/Value.h"
@@ -278,7 +279,7 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   /// on to the week's next song, or the week's end.
   void endSong();
   /// endSong has run: the song is over, whatever follows it.
-  bool songHasEnded() const { return songEnded; }
+  bool songHasEnded() const { return clock_.stopped(); }
 
   /// The score line for the current score, combo, misses and accuracy,
   /// written over the last one (a line that fits its storage allocates
@@ -348,13 +349,12 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   std::vector<std::shared_ptr<Note>> possibleNotes_;
   std::vector<int> directionList_;
   /// Keys 7 and 8 leave once: pressed again while the transition plays, they start nothing.
-  PlayStateExit toolExit_;
+  play::PlayStateExit toolExit_;
 
   // ---- The set-up's and the frame's own steps --------------------------------
   /// A timer that stops when this play state goes.
   std::shared_ptr<flx::Timer> makeTimer() override;
 
-  bool sectionHasSide(int section, bool player) const;
   void createCameras();
   void createLaneLights();
   /// The stage, the three characters and the camera's start point.
@@ -374,12 +374,6 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   void countdownTick(int tick, const std::array<std::string, 3>& images, const std::string& suffix);
   void preloadNextStorySong();
 
-  /// One chart entry [time, data, sustain] of a section: its head and
-  /// pieces into unspawnNotes.
-  void addChartEntry(const rt::Value& entry, bool mustHitSection, std::size_t section);
-  /// Cuts a piece off where it passes the centre of its receptor.
-  void clipSustain(Note& note, const flx::Sprite& receptor) const;
-
   /// What the score line shows; nothing yet before the first frame.
   struct ScoreLineInputs {
     int score = 0;
@@ -392,10 +386,6 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   };
   std::optional<ScoreLineInputs> shownScoreLine_;
   std::string scoreLine_;
-  // The clock has been put onto the music since the song started.
-  bool clockOnMusic_ = false;
-  // The start's timer put the clock onto the music earlier in this step.
-  bool clockSetBeforeAdvance_ = false;
 
   // ---- The stage events' own steps ------------------------------------------------
   /// The lower-cased song name of SONG.
@@ -426,7 +416,9 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   bool countStorySong();
   void chainToNextSong();
   void endWeek();
+  /// The "cider" rule: the next song comes out of the dark.
+  void blackOut();
 
-  /// endSong has run: nothing may restart the finished instrumental.
-  bool songEnded = false;
+  /// The song clock; it stops when endSong runs.
+  play::SongClock clock_;
 };

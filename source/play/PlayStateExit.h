@@ -5,13 +5,16 @@
 // reading input while the transition plays cannot start a second switch.
 #include <memory>
 
+#include "UIStateExt.h"
 #include "flx/State.h"
+
+namespace play {
 
 class PlayStateExit {
  public:
-  /// Asks the running play state to switch to `next`; nothing after the
-  /// first request.
-  void to(std::shared_ptr<flx::State> next);
+  /// Asks `playState` (the running play state) to switch to `next`;
+  /// nothing after the first request, which alone reads `playState`.
+  void to(UIStateExt* playState, std::shared_ptr<flx::State> next);
   /// Counts a request made some other way (the engine's reset).
   void markRequested() { requested_ = true; }
   bool requested() const { return requested_; }
@@ -19,3 +22,5 @@ class PlayStateExit {
  private:
   bool requested_ = false;
 };
+
+}  // namespace play
