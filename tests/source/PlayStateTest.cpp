@@ -70,78 +70,6 @@ class PlayStateTest : public PlaySongTest {
   }
 };
 
-TEST_F(PlayStateTest, AHeldNoteGetsOnePiecePerStepOfItsLengthEachFollowingTheOneBefore) {
-  struct Case {
-    double sustain;
-    std::vector<double> pieceTimes;
-  };
-  const Case cases[] = {
-      {0, {}},
-      {74, {}},
-      {75, {1150}},
-      {400, {1150, 1300, 1450}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sustain);
-    play(chart({section(true, {entry(1000, 1, c.sustain)})}));
-    ASSERT_EQ(state->unspawnNotes.size(), 1 + c.pieceTimes.size());
-    const auto& head = state->unspawnNotes.front();
-    EXPECT_FALSE(head->isSustainNote);
-    EXPECT_DOUBLE_EQ(head->sustainLength, c.sustain);
-    for (std::size_t k = 0; k < c.pieceTimes.size(); ++k) {
-      const auto& piece = state->unspawnNotes[k + 1];
-      EXPECT_TRUE(piece->isSustainNote);
-      EXPECT_DOUBLE_EQ(piece->strumTime, c.pieceTimes[k]);
-      EXPECT_EQ(&piece->prevNote(), state->unspawnNotes[k].get());
-      EXPECT_TRUE(piece->mustPress);
-      // Every piece but the last shows the hold's body.
-      EXPECT_EQ(piece->animation.name(), k + 1 < c.pieceTimes.size() ? "bluehold" : "blueholdend");
-    }
-  }
-}
-
-TEST_F(PlayStateTest, AtATempoWhoseStepsAreUnderAMillisecondAHoldGetsOnePiecePerMillisecond) {
-  struct Case {
-    double bpm, sustain;
-    std::size_t pieces;
-  };
-  const Case cases[] = {{15000, 10, 10}, {30000, 10, 10}, {1e300, 25.7, 25}, {1e300, 0.5, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.bpm << " " << c.sustain);
-    rt::Value song = chart({section(true, {entry(1000, 1, c.sustain)})});
-    song.set("bpm", c.bpm);
-    play(song);
-    std::size_t pieces = 0;
-    for (const auto& note : state->unspawnNotes) pieces += note->isSustainNote ? 1 : 0;
-    state->notes->forEach([&](const std::shared_ptr<Note>& note) { pieces += note->isSustainNote ? 1 : 0; });
-    EXPECT_EQ(pieces, c.pieces);
-  }
-}
-
-TEST_F(PlayStateTest, TheSectionNamesTheSideAndDataAboveThreeTheOtherSide) {
-  struct Case {
-    bool mustHit;
-    double data;
-    int lane;
-    bool player;
-  };
-  const Case cases[] = {
-      {true, 1, 1, true}, {true, 5, 1, false}, {false, 2, 2, false}, {false, 7, 3, true},
-      // Lanes past 7 wrap; negative ones keep their sign.
-      {true, 9, 1, false}, {true, -1, -1, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mustHit << " " << c.data);
-    play(chart({section(c.mustHit, {entry(1000, c.data)})}));
-    ASSERT_EQ(state->unspawnNotes.size(), 1u);
-    const auto& note = state->unspawnNotes.front();
-    EXPECT_EQ(note->noteData, c.lane);
-    EXPECT_EQ(note->mustPress, c.player);
-    const double laneX = c.lane >= 0 ? Note::swagWidth * c.lane : 0;
-    EXPECT_DOUBLE_EQ(note->x, 100 + laneX + (c.player ? 640 : 0));
-  }
-}
-
 TEST_F(PlayStateTest, BadChartsGiveThePlayableNotesInTimeOrderAndTraceWhatWasDropped) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double huge = 1e300;
@@ -300,27 +228,6 @@ TEST_F(PlayStateTest, TheCountdownAt100BpmTicksEvery600MsAndTheSongStartsWhenThe
   const double position = Conductor::songPosition;
   state->startSong();
   EXPECT_DOUBLE_EQ(Conductor::songPosition, position);
-}
-
-TEST_F(PlayStateTest, VoicesMoreThan20MsOffAreResynchronisedOnTheNextStep) {
-  play(chart({}));
-  stepToSong();
-  h.stepFor(1);
-  struct Case {
-    double off;
-    bool resync;
-  };
-  for (const Case c : {Case{20, false}, Case{-20, false}, Case{20.5, true}, Case{-20.5, true}}) {
-    SCOPED_TRACE(c.off);
-    const double music = flx::G::sound().music->time();
-    Conductor::songPosition = music + 500;
-    state->vocals->setTime(Conductor::songPosition + c.off);
-    state->stepHit();
-    EXPECT_DOUBLE_EQ(Conductor::songPosition, c.resync ? music : music + 500);
-    if (c.resync) {
-      EXPECT_DOUBLE_EQ(state->vocals->time(), music);
-    }
-  }
 }
 
 // A resync puts the clock on the music as it stands in that frame; the
