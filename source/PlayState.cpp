@@ -23,16 +23,11 @@
 #include "Stage.h"
 #include "StoryMenuState.h"
 #include "StoryUnlocks.h"
-#include "VictoryScreen.h"
 #include "config/Config.h"
-#include "play/ChartToNotes.h"
-#include "play/NoteLanes.h"
-#include "play/StoryChain.h"
 #include "flx/CameraFrontEnd.h"
 #include "flx/G.h"
 #include "flx/KeyCode.h"
 #include "flx/Keyboard.h"
-#include "flx/Math.h"
 #include "flx/Mouse.h"
 #include "flx/Random.h"
 #include "flx/Sort.h"
@@ -41,6 +36,10 @@
 #include "play/ThrowAndCatch.h"
 #include "platform/Assets.h"
 #include "platform/System.h"
+#include "play/ChartToNotes.h"
+#include "play/NoteLanes.h"
+#include "play/Receptor.h"
+#include "play/StoryChain.h"
 #include "rt/Error.h"
 #include "rt/Num.h"
 #include "rt/Sort.h"
@@ -408,12 +407,6 @@ double PlayState::truncateFloat(double number, int precision) {
 
 // ---- Notes and lanes --------------------------------------------------------
 
-namespace {
-
-const std::array<const char*, 4> laneDirections = {"LEFT", "DOWN", "UP", "RIGHT"};
-
-}  // namespace
-
 int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
   return play::ChartToNotes::byStrumTime(*a, *b);
 }
@@ -438,31 +431,9 @@ void PlayState::generateSong(const std::string&, bool) {
 }
 
 void PlayState::generateStaticArrows(int side) {
-  static constexpr std::array<const char*, 4> lower = {"left", "down", "up", "right"};
-  for (int i = 0; i < 4; ++i) {
-    const auto lane = static_cast<std::size_t>(i);
-    auto receptor = std::make_shared<flx::Sprite>(50, strumLine->y);
-    receptor->setFrames(Paths::getSparrowAtlas("NOTE_assets"));
-    receptor->animation.addByPrefix("green", "arrowUP");
-    receptor->animation.addByPrefix("blue", "arrowDOWN");
-    receptor->animation.addByPrefix("purple", "arrowLEFT");
-    receptor->animation.addByPrefix("red", "arrowRIGHT");
-    receptor->antialiasing = true;
-    if (resizeNotes) receptor->setGraphicSize(static_cast<int>(receptor->width * 0.7));
-    receptor->x += Note::swagWidth * i;
-    receptor->animation.addByPrefix("static", std::string("arrow") + laneDirections[lane]);
-    receptor->animation.addByPrefix("pressed", std::string(lower[lane]) + " press", 24, false);
-    receptor->animation.addByPrefix("confirm", std::string(lower[lane]) + " confirm", 24, false);
-
-    receptor->updateHitbox();
-    receptor->scrollFactor = {0, 0};
-    receptor->y -= 10;
-    receptor->setAlpha(0);
-    flx::Tween::tween(receptor, {{"y", receptor->y + 10}, {"alpha", 1}}, 1,
-                      {.ease = flx::Ease::circOut, .startDelay = 0.5 + 0.2 * i});
-
-    receptor->ID = i;
-    const bool player = side == 1;
+  const bool player = side == 1;
+  for (int lane = 0; lane < 4; ++lane) {
+    auto receptor = play::makeReceptor(lane, side, strumLine->y, resizeNotes);
     (player ? playerStrums : enemyStrums)->add(receptor);
     // The receptor may be held after the play state is gone: it asks, it
     // does not keep it.
@@ -477,10 +448,6 @@ void PlayState::generateStaticArrows(int side) {
       self->animation.play("static", true);
       self->centerOffsets();
     };
-
-    receptor->animation.play("static");
-    receptor->x += 50;
-    receptor->x += flx::G::width() / 2.0 * side;
     strumLineNotes->add(receptor);
   }
 }
@@ -506,7 +473,7 @@ void PlayState::opponentNoteCheck() {
     const rt::Value section = SONG.get("notes").at(static_cast<std::size_t>(std::max(0, curStep / 16)));
     const std::string suffix = section.get("altAnim").asBool() ? "-alt" : "";
     const int lane = std::abs(note->noteData);
-    if (dad->canAutoAnim) dad->playAnim(std::string("sing") + laneDirections[static_cast<std::size_t>(lane)] + suffix, true);
+    if (dad->canAutoAnim) dad->playAnim(std::string("sing") + play::laneNames[static_cast<std::size_t>(lane)] + suffix, true);
 
     enemyStrums->forEach([&](const std::shared_ptr<flx::Sprite>& receptor) {
       if (receptor->ID != lane) return;
