@@ -68,6 +68,88 @@ void PlayState::resetStatics() {
   minCombo = 10;
 }
 
+// ---- Notes and lanes --------------------------------------------------------
+
+int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
+  return play::ChartToNotes::byStrumTime(*a, *b);
+}
+
+void PlayState::generateSong(const std::string&, bool) {
+  Conductor::changeBPM(SONG.get("bpm").asFloat());
+  curSong = SONG.get("song").asString().value_or("");
+
+  vocals = std::make_shared<flx::Sound>();
+  if (SONG.get("needsVoices").asBool()) vocals->loadEmbedded(Paths::music(curSong + "_Voices"));
+  flx::G::sound().list.add(vocals);
+
+  notes = std::make_shared<flx::Group<Note>>();
+  notes->cameras = {camHUD};
+  add(notes);
+
+  play::ChartToNotes::generate(SONG, sectionStart ? sectionStartPoint : 0, curSong, unspawnNotes);
+  // Every note may be on screen at once at worst: spawning and the beat's
+  // sort never grow the group's storage mid-song.
+  notes->reserve(unspawnNotes.size());
+  generatedMusic = true;
+}
+
+void PlayState::generateStaticArrows(int side) {
+  const bool player = side == 1;
+  for (int lane = 0; lane < 4; ++lane) {
+    auto receptor = play::makeReceptor(lane, side, strumLine->y, resizeNotes);
+    (player ? playerStrums : enemyStrums)->add(receptor);
+    // The receptor may be held after the play state is gone: it asks, it
+    // does not keep it.
+    std::weak_ptr<flx::Basic> state = weak_from_this();
+    flx::Sprite* self = receptor.get();
+    receptor->animation.finishCallback = [state, self, player](const std::string& name) {
+      if (name != "confirm") return;
+      if (player) {
+        auto playState = std::static_pointer_cast<PlayState>(state.lock());
+        if (!playState || !playState->autoplay) return;
+      }
+      self->animation.play("static", true);
+      self->centerOffsets();
+    };
+    strumLineNotes->add(receptor);
+  }
+}
+
+void PlayState::updateNote() {
+  const play::NoteLanes lanes(strumLine->y, SONG.get("speed").asFloat(), *playerStrums, *enemyStrums);
+  notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
+    lanes.place(*note);
+    if (note->tooLate && note->alpha() > 0.3) {
+      noteMiss(note->noteData, 0.055, false, true, note);
+      vocals->setVolume(0);
+      note->setAlpha(0.3);
+    }
+    lanes.removeIfPassed(*note);
+  });
+}
+
+void PlayState::opponentNoteCheck() {
+  notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
+    if (note->mustPress || !note->canBeHit || note->wasGoodHit) return;
+    note->wasGoodHit = true;
+
+    const rt::Value section = SONG.get("notes").at(static_cast<std::size_t>(std::max(0, curStep / 16)));
+    const std::string suffix = section.get("altAnim").asBool() ? "-alt" : "";
+    const int lane = std::abs(note->noteData);
+    if (dad->canAutoAnim) dad->playAnim(std::string("sing") + play::laneNames[static_cast<std::size_t>(lane)] + suffix, true);
+
+    enemyStrums->forEach([&](const std::shared_ptr<flx::Sprite>& receptor) {
+      if (receptor->ID != lane) return;
+      receptor->animation.play("confirm", true);
+      centreReceptorOffsets(*receptor);
+    });
+
+    dad->holdTimer = 0;
+    if (SONG.get("needsVoices").asBool()) vocals->setVolume(1);
+    if (!note->isSustainNote) note->destroy();
+  });
+}
+
 // ---- Input judging and scoring ---------------------------------------------
 
 namespace {
@@ -403,88 +485,6 @@ void PlayState::openWindow(double time, int& generations, bool& flag) {
 double PlayState::truncateFloat(double number, int precision) {
   const double scale = std::pow(10.0, precision);
   return rt::roundInt(number * scale) / scale;
-}
-
-// ---- Notes and lanes --------------------------------------------------------
-
-int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
-  return play::ChartToNotes::byStrumTime(*a, *b);
-}
-
-void PlayState::generateSong(const std::string&, bool) {
-  Conductor::changeBPM(SONG.get("bpm").asFloat());
-  curSong = SONG.get("song").asString().value_or("");
-
-  vocals = std::make_shared<flx::Sound>();
-  if (SONG.get("needsVoices").asBool()) vocals->loadEmbedded(Paths::music(curSong + "_Voices"));
-  flx::G::sound().list.add(vocals);
-
-  notes = std::make_shared<flx::Group<Note>>();
-  notes->cameras = {camHUD};
-  add(notes);
-
-  play::ChartToNotes::generate(SONG, sectionStart ? sectionStartPoint : 0, curSong, unspawnNotes);
-  // Every note may be on screen at once at worst: spawning and the beat's
-  // sort never grow the group's storage mid-song.
-  notes->reserve(unspawnNotes.size());
-  generatedMusic = true;
-}
-
-void PlayState::generateStaticArrows(int side) {
-  const bool player = side == 1;
-  for (int lane = 0; lane < 4; ++lane) {
-    auto receptor = play::makeReceptor(lane, side, strumLine->y, resizeNotes);
-    (player ? playerStrums : enemyStrums)->add(receptor);
-    // The receptor may be held after the play state is gone: it asks, it
-    // does not keep it.
-    std::weak_ptr<flx::Basic> state = weak_from_this();
-    flx::Sprite* self = receptor.get();
-    receptor->animation.finishCallback = [state, self, player](const std::string& name) {
-      if (name != "confirm") return;
-      if (player) {
-        auto playState = std::static_pointer_cast<PlayState>(state.lock());
-        if (!playState || !playState->autoplay) return;
-      }
-      self->animation.play("static", true);
-      self->centerOffsets();
-    };
-    strumLineNotes->add(receptor);
-  }
-}
-
-void PlayState::updateNote() {
-  const play::NoteLanes lanes(strumLine->y, SONG.get("speed").asFloat(), *playerStrums, *enemyStrums);
-  notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
-    lanes.place(*note);
-    if (note->tooLate && note->alpha() > 0.3) {
-      noteMiss(note->noteData, 0.055, false, true, note);
-      vocals->setVolume(0);
-      note->setAlpha(0.3);
-    }
-    lanes.removeIfPassed(*note);
-  });
-}
-
-void PlayState::opponentNoteCheck() {
-  notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
-    if (note->mustPress || !note->canBeHit || note->wasGoodHit) return;
-    note->wasGoodHit = true;
-
-    const rt::Value section = SONG.get("notes").at(static_cast<std::size_t>(std::max(0, curStep / 16)));
-    const std::string suffix = section.get("altAnim").asBool() ? "-alt" : "";
-    const int lane = std::abs(note->noteData);
-    if (dad->canAutoAnim) dad->playAnim(std::string("sing") + play::laneNames[static_cast<std::size_t>(lane)] + suffix, true);
-
-    enemyStrums->forEach([&](const std::shared_ptr<flx::Sprite>& receptor) {
-      if (receptor->ID != lane) return;
-      receptor->animation.play("confirm", true);
-      centreReceptorOffsets(*receptor);
-    });
-
-    dad->holdTimer = 0;
-    if (SONG.get("needsVoices").asBool()) vocals->setVolume(1);
-    if (!note->isSustainNote) note->destroy();
-  });
 }
 
 // ---- Set-up -----------------------------------------------------------------
