@@ -136,7 +136,9 @@ void PlayState::opponentNoteCheck() {
     const rt::Value section = SONG.get("notes").at(static_cast<std::size_t>(std::max(0, curStep / 16)));
     const std::string suffix = section.get("altAnim").asBool() ? "-alt" : "";
     const int lane = std::abs(note->noteData);
-    if (dad->canAutoAnim) dad->playAnim(std::string("sing") + play::laneNames[static_cast<std::size_t>(lane)] + suffix, true);
+    if (dad->canAutoAnim) {
+      dad->playAnim(std::string("sing") + play::laneNames[static_cast<std::size_t>(lane)] + suffix, true);
+    }
 
     enemyStrums->forEach([&](const std::shared_ptr<flx::Sprite>& receptor) {
       if (receptor->ID != lane) return;

@@ -100,8 +100,8 @@ TEST_F(ChartToNotesTest, TheSectionNamesTheSideAndDataAboveThreeTheOtherSide) {
 }
 
 TEST_F(ChartToNotesTest, NotesComeInTimeOrderEqualTimesInChartOrderFromTheFirstSectionAsked) {
-  const rt::Value song = chart({section(true, {entry(900, 0), entry(300, 1)}), section(false, {entry(300, 2), entry(600, 3)}),
-                                section(true, {entry(100, 1)})});
+  const rt::Value song = chart({section(true, {entry(900, 0), entry(300, 1)}),
+                                section(false, {entry(300, 2), entry(600, 3)}), section(true, {entry(100, 1)})});
   std::vector<std::pair<double, int>> order;
   for (const auto& note : generate(song)) order.emplace_back(note->strumTime, note->noteData);
   EXPECT_EQ(order, (std::vector<std::pair<double, int>>{{100, 1}, {300, 1}, {300, 2}, {600, 3}, {900, 0}}));
