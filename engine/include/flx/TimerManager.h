@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "flx/PassSafeList.h"
+
 namespace flx {
 
 class Basic;
@@ -31,12 +33,8 @@ class TimerManager {
 
  private:
   void runLoops(Timer& timer);
-  void compact();
 
-  std::vector<std::shared_ptr<Timer>> timers_;
-  std::size_t removed_ = 0;
-  // While a pass walks the list, removed slots stay null until it ends.
-  int passes_ = 0;
+  PassSafeList<Timer> timers_;
   // The timers an update found due, kept for its capacity (see the tween
   // manager's).
   std::vector<std::shared_ptr<Timer>> due_;

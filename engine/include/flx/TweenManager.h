@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "flx/PassSafeList.h"
+
 namespace flx {
 
 class Basic;
@@ -42,16 +44,12 @@ class TweenManager {
   friend class Tween;
   void addTween(const std::shared_ptr<Tween>& tween);
   void remove(const Tween& tween);
-  void compact();
 
   // Room for the tweens a busy screen runs at once, kept through clear(),
   // so starting one does not grow the lists in the middle of play.
   static constexpr std::size_t kUsualTweens = 64;
 
-  std::vector<std::shared_ptr<Tween>> tweens_;
-  std::size_t removed_ = 0;
-  // While a pass walks the list, removed slots stay null until it ends.
-  int passes_ = 0;
+  PassSafeList<Tween> tweens_;
   // The tweens an update found finished, kept for its capacity: an update
   // in which a tween ends allocates only when more end at once than ever.
   std::vector<std::shared_ptr<Tween>> finished_;

@@ -1,7 +1,5 @@
 #include "flx/TimerManager.h"
 
-#include <algorithm>
-
 #include "flx/Basic.h"
 #include "flx/Timer.h"
 #include "rt/Trace.h"
@@ -13,40 +11,30 @@ TimerManager::~TimerManager() { clear(); }
 void TimerManager::add(const std::shared_ptr<Timer>& timer) {
   if (!timer || timer->manager_ == this) return;
   timer->manager_ = this;
-  timers_.push_back(timer);
+  timers_.add(timer);
 }
 
 void TimerManager::remove(const Timer& timer) {
-  // Only the slot is cleared: a pass may be walking the list right now.
-  for (auto& slot : timers_) {
-    if (slot.get() == &timer) {
-      // Freed only once the list is in order: freeing its callback may free
-      // an owner, which comes back here.
-      std::shared_ptr<Timer> dropped = std::move(slot);
-      dropped->manager_ = nullptr;
-      ++removed_;
-      return;
-    }
-  }
+  if (const std::shared_ptr<Timer> dropped = timers_.remove(timer)) dropped->manager_ = nullptr;
 }
 
 void TimerManager::update(double elapsed) {
   // Taken, not shared: a callback that updates again gets a list of its own.
   std::vector<std::shared_ptr<Timer>> due = std::move(due_);
-  ++passes_;
-  for (std::size_t i = 0; i < timers_.size(); ++i) {
-    std::shared_ptr<Timer> timer = timers_[i];
-    if (!timer || !timer->active || timer->finished) continue;
-    if (!(timer->time >= 0)) {
-      TRACE("timer time ", timer->time, " is negative or not a number; it runs as 0");
-      timer->time = 0;
-    }
-    timer->counter_ += elapsed;
-    if (timer->counter_ >= timer->time) due.push_back(std::move(timer));
+  {
+    // One pass over both: the callbacks may remove timers.
+    const PassSafeList<Timer>::Pass pass(timers_);
+    timers_.forEach([&](std::shared_ptr<Timer> timer) {
+      if (!timer->active || timer->finished) return;
+      if (!(timer->time >= 0)) {
+        TRACE("timer time ", timer->time, " is negative or not a number; it runs as 0");
+        timer->time = 0;
+      }
+      timer->counter_ += elapsed;
+      if (timer->counter_ >= timer->time) due.push_back(std::move(timer));
+    });
+    for (const auto& timer : due) runLoops(*timer);
   }
-  for (const auto& timer : due) runLoops(*timer);
-  --passes_;
-  compact();
   due.clear();
   due_ = std::move(due);
 }
@@ -89,30 +77,18 @@ void TimerManager::runLoops(Timer& timer) {
 void TimerManager::clear() {
   // The list is emptied before the timers are freed: freeing one may free
   // an owner, which cancels its timers here.
-  std::vector<std::shared_ptr<Timer>> dropped = std::move(timers_);
-  timers_.clear();
-  removed_ = 0;
+  std::vector<std::shared_ptr<Timer>> dropped = timers_.takeAll();
   for (auto& timer : dropped) {
     if (timer) timer->manager_ = nullptr;
   }
 }
 
 void TimerManager::cancelOwnedBy(const Basic& owner) {
-  ++passes_;
-  for (std::size_t i = 0; i < timers_.size(); ++i) {
-    std::shared_ptr<Timer> timer = timers_[i];
-    if (timer && timer->owner_.is(owner)) timer->cancel();
-  }
-  --passes_;
-  compact();
+  timers_.forEach([&](const std::shared_ptr<Timer>& timer) {
+    if (timer->owner_.is(owner)) timer->cancel();
+  });
 }
 
-std::size_t TimerManager::size() const { return timers_.size() - removed_; }
-
-void TimerManager::compact() {
-  if (removed_ == 0 || passes_ > 0) return;
-  std::erase(timers_, nullptr);
-  removed_ = 0;
-}
+std::size_t TimerManager::size() const { return timers_.size(); }
 
 }  // namespace flx
