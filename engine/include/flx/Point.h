@@ -1,22 +1,10 @@
 #pragma once
+#include "gfx/Point.h"
 
 namespace flx {
 
-/// A 2D point or vector; also used for scale, offset, origin and scroll.
-struct Point {
-  double x = 0;
-  double y = 0;
-
-  constexpr Point() = default;
-  constexpr Point(double x, double y) : x(x), y(y) {}
-
-  Point& set(double newX = 0, double newY = 0) {
-    x = newX;
-    y = newY;
-    return *this;
-  }
-
-  friend constexpr bool operator==(const Point&, const Point&) = default;
-};
+/// The objects' points (scale, offset, origin, scroll, positions) are the
+/// graphics layer's, so they pass to frames and matrices as they are.
+using Point = gfx::Point;
 
 }  // namespace flx

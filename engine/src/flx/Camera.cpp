@@ -8,7 +8,6 @@
 #include "flx/G.h"
 #include "flx/Object.h"
 #include "flx/Random.h"
-#include "gfx/Rect.h"
 #include "gfx/Renderer.h"
 
 namespace flx {
@@ -21,8 +20,6 @@ int updateFramerateOrDefault() {
 }
 
 double defaultLerp() { return 60.0 / updateFramerateOrDefault(); }
-
-gfx::Rect toGfx(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
 void runCallback(const std::function<void()>& callback) {
   // A copy: the callback may start another effect, replacing the stored one.
@@ -209,19 +206,19 @@ std::uint32_t Camera::fillColor(Color color, double share) const {
 void Camera::render(gfx::Renderer& renderer) const {
   if (!exists || !visible) return;
   const Rect rect = screenRect();
-  renderer.setClip(toGfx(rect));
+  renderer.setClip(rect);
   const std::uint32_t background = fillColor(bgColor, 1);
-  if ((background >> 24) != 0) renderer.fillRect(toGfx(rect), background, gfx::BlendMode::NORMAL);
+  if ((background >> 24) != 0) renderer.fillRect(rect, background, gfx::BlendMode::NORMAL);
   const std::span<const gfx::Vertex> all(vertices_);
   for (const Batch& batch : batches_) {
     renderer.drawQuads(*batch.graphic, all.subspan(batch.first, batch.count), batch.blend,
                        batch.smooth);
   }
   if (flashAlpha_ > 0) {
-    renderer.fillRect(toGfx(rect), fillColor(flashColor_, flashAlpha_), gfx::BlendMode::NORMAL);
+    renderer.fillRect(rect, fillColor(flashColor_, flashAlpha_), gfx::BlendMode::NORMAL);
   }
   if (fadeAlpha_ > 0) {
-    renderer.fillRect(toGfx(rect), fillColor(fadeColor_, fadeAlpha_), gfx::BlendMode::NORMAL);
+    renderer.fillRect(rect, fillColor(fadeColor_, fadeAlpha_), gfx::BlendMode::NORMAL);
   }
 }
 

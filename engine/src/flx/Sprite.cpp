@@ -123,7 +123,7 @@ void Sprite::drawOn(Camera& camera) const {
   gfx::Frame clipped;
   const gfx::Frame* shown = current;
   if (clipRect) {
-    clipped = current->clipped({clipRect->x, clipRect->y, clipRect->width, clipRect->height});
+    clipped = current->clipped(*clipRect);
     shown = &clipped;
   }
   if (shown->frame.empty()) return;

@@ -36,7 +36,7 @@ TEST_F(CameraTest, ZoomScalesAboutTheCentreOfTheCameraRect) {
   };
   for (const auto& c : cases) {
     Camera view(c.x, c.y, 0, 0, c.zoom);
-    const gfx::Point p = view.transform().apply({c.in.x, c.in.y});
+    const gfx::Point p = view.transform().apply(c.in);
     EXPECT_DOUBLE_EQ(p.x, c.out.x) << c.zoom;
     EXPECT_DOUBLE_EQ(p.y, c.out.y) << c.zoom;
   }
