@@ -42,7 +42,11 @@
 #include "flx/TweenField.h"
 #include "play/BeatRoutine.h"
 #include "play/CameraMotion.h"
+#include "play/Judge.h"
+#include "play/JudgeReactions.h"
+#include "play/LaneInput.h"
 #include "play/PlayStateExit.h"
+#include "play/ScoreLine.h"
 #include "play/SongClock.h"
 #include "play/SongEventHost.h"
 #include "play/SongEvents.h"
@@ -50,11 +54,13 @@
 
 class DialogueBox;
 
-class PlayState : public MusicBeatState, private play::SongEventHost {
-  // What the camera and beat names below are bound to; declared first, so
-  // that they exist when those are.
+class PlayState : public MusicBeatState, private play::SongEventHost, private play::JudgeReactions {
+  // What the camera, beat, input and judging names below are bound to;
+  // declared first, so that they exist when those are.
   play::BeatRoutine routine_;
   play::CameraMotion camera_{*this, camGame, camHUD, camFollow};
+  play::PlayerLanes input_;
+  play::Judge judge_{*this, *this, startingSong};
 
  public:
   // ---- Class-wide: carried from the menus and from song to song ----------
@@ -83,7 +89,7 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   /// The camera target a story song hands to the next.
   static inline std::shared_ptr<flx::Object> prevCamFollow;
 
-  static inline int minCombo = 10;
+  static inline int& minCombo = play::Judge::minCombo;
   static inline const std::vector<std::string> mansionSongs = {"popped", "fizzed", "glamour",
                                                                "bubbly", "tonic",  "fe"};
   static inline const std::vector<std::string> storeSongs = {"flamebrain"};
@@ -133,28 +139,42 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   rt::Value preloadedChart;
 
   // ---- Input: per direction, up, down, left, right -----------------------
+  // The lanes' records of input_.
 
-  int upTime = 0, downTime = 0, leftTime = 0, rightTime = 0;
-  bool upPress = false, downPress = false, leftPress = false, rightPress = false;
-  bool upRelease = false, downRelease = false, leftRelease = false, rightRelease = false;
-  bool upHold = false, downHold = false, leftHold = false, rightHold = false;
+  int& upTime = input_.lanes[play::PlayerLanes::UP].time;
+  int& downTime = input_.lanes[play::PlayerLanes::DOWN].time;
+  int& leftTime = input_.lanes[play::PlayerLanes::LEFT].time;
+  int& rightTime = input_.lanes[play::PlayerLanes::RIGHT].time;
+  bool& upPress = input_.lanes[play::PlayerLanes::UP].press;
+  bool& downPress = input_.lanes[play::PlayerLanes::DOWN].press;
+  bool& leftPress = input_.lanes[play::PlayerLanes::LEFT].press;
+  bool& rightPress = input_.lanes[play::PlayerLanes::RIGHT].press;
+  bool& upRelease = input_.lanes[play::PlayerLanes::UP].release;
+  bool& downRelease = input_.lanes[play::PlayerLanes::DOWN].release;
+  bool& leftRelease = input_.lanes[play::PlayerLanes::LEFT].release;
+  bool& rightRelease = input_.lanes[play::PlayerLanes::RIGHT].release;
+  bool& upHold = input_.lanes[play::PlayerLanes::UP].hold;
+  bool& downHold = input_.lanes[play::PlayerLanes::DOWN].hold;
+  bool& leftHold = input_.lanes[play::PlayerLanes::LEFT].hold;
+  bool& rightHold = input_.lanes[play::PlayerLanes::RIGHT].hold;
   bool autoplay = false;
 
   // ---- Judging, score and health ------------------------------------------
+  // The judge's windows and score record.
 
   /// While set, a press that hits nothing counts as a wrong press.
-  bool canHit = false;
-  int noMissCount = 0;
-  bool invuln = false;
-  int invulnCount = 0;
-  double health = 1.0;
-  int combo = 0;
-  int misses = 0;
-  double accuracy = 0;
-  double totalNotesHit = 0;
-  int totalPlayed = 0;
-  int songScore = 0;
-  int comboMultiplier = 1;
+  bool& canHit = judge_.strayPressesCount.open;
+  int& noMissCount = judge_.strayPressesCount.generation;
+  bool& invuln = judge_.invulnerable.open;
+  int& invulnCount = judge_.invulnerable.generation;
+  double& health = judge_.score.health;
+  int& combo = judge_.score.combo;
+  int& misses = judge_.score.misses;
+  double& accuracy = judge_.score.accuracy;
+  double& totalNotesHit = judge_.score.totalNotesHit;
+  int& totalPlayed = judge_.score.totalPlayed;
+  int& songScore = judge_.score.songScore;
+  int& comboMultiplier = judge_.score.comboMultiplier;
   /// The accuracy is shown without decimals.
   bool shortTruncate = false;
 
@@ -281,9 +301,7 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   /// endSong has run: the song is over, whatever follows it.
   bool songHasEnded() const { return clock_.stopped(); }
 
-  /// The score line for the current score, combo, misses and accuracy,
-  /// written over the last one (a line that fits its storage allocates
-  /// nothing).
+  /// The score line for the current score, combo, misses and accuracy.
   const std::string& scoreLineText();
 
   // ---- Stage events and the camera --------------------------------------------
@@ -327,27 +345,17 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   flx::TweenField tweenField(std::string_view name) override;
 
  private:
-  // ---- The judging's own steps ---------------------------------------------
+  // ---- What the player sees and hears of the judging -------------------------
 
-  std::array<bool, 4> pressedLanes() const;
-  std::array<bool, 4> heldLanes() const;
-  std::array<bool, 4> releasedLanes() const;
-  /// The presses of this frame against the hittable notes.
-  void judgePresses(const std::array<bool, 4>& pressed);
-  /// Drops a piece of a hold that was missed or let go of.
-  void dropBrokenHold(const std::shared_ptr<Note>& piece);
+  void showRating(const char* rating, std::optional<int> combo) override;
+  void showHit(int lane, bool flashLane) override;
+  void showMiss(const play::Miss& miss) override;
+  void muteVoices() override;
+  void keepSinging() override;
   /// The player's figure comes to rest once it has sung long enough.
   void restAfterSinging(bool anyHeld);
-  /// A too-late note, or a piece of a hold whose earlier part was missed.
-  static bool missedForGood(const Note& note);
   void breakCombo();
   void playMissSound();
-  /// Sets `flag` for `time` seconds, as window number ++`generations`.
-  void openWindow(double time, int& generations, bool& flag);
-
-  // Kept between frames so that judging allocates only when it grows.
-  std::vector<std::shared_ptr<Note>> possibleNotes_;
-  std::vector<int> directionList_;
   /// Keys 7 and 8 leave once: pressed again while the transition plays, they start nothing.
   play::PlayStateExit toolExit_;
 
@@ -374,18 +382,7 @@ class PlayState : public MusicBeatState, private play::SongEventHost {
   void countdownTick(int tick, const std::array<std::string, 3>& images, const std::string& suffix);
   void preloadNextStorySong();
 
-  /// What the score line shows; nothing yet before the first frame.
-  struct ScoreLineInputs {
-    int score = 0;
-    int multiplier = 0;
-    int misses = 0;
-    double accuracy = 0;
-    bool shortTruncate = false;
-    bool showsAccuracy = false;
-    bool operator==(const ScoreLineInputs&) const = default;
-  };
-  std::optional<ScoreLineInputs> shownScoreLine_;
-  std::string scoreLine_;
+  play::ScoreLine scoreLine_;
 
   // ---- The stage events' own steps ------------------------------------------------
   /// The lower-cased song name of SONG.
