@@ -226,7 +226,7 @@ TEST_F(JudgingTest, MissesAndWrongPressesPlayAMissSound) {
   const Case cases[] = {
       {"miss", [](PlayState& p) { p.noteMiss(0); }, false, true},
       {"wrong press", [](PlayState& p) { p.noteMissWrongPress(0); }, false, true},
-      {"scrolled past", [](PlayState& p) { p.noteMiss(0, 0.055, false, true); }, false, false},
+      {"scrolled past", [](PlayState& p) { p.noteMiss(0, 0.055, false, true); }, true, false},
       {"excused wrong press", [](PlayState& p) { p.noteMissWrongPress(0); }, true, false},
       {"excused miss", [](PlayState& p) { p.noteMiss(0); }, true, false},
       {"sustain piece without its note", [](PlayState& p) { p.noteMiss(0, 0.05, true, true); }, true, true},
