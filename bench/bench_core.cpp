@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "flx/Basic.h"
-#include "flx/Engine.h"
-#include "flx/State.h"
-#include "flx/Timer.h"
-#include "flx/Tween.h"
+#include "flx/core/Basic.h"
+#include "flx/core/Engine.h"
+#include "flx/core/State.h"
+#include "flx/timer/Timer.h"
+#include "flx/tween/Tween.h"
 #include "testkit/Harness.h"
 
 namespace {

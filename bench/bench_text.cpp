@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "flx/Text.h"
+#include "flx/text/Text.h"
 #include "testkit/Harness.h"
 
 namespace {

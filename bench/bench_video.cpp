@@ -12,8 +12,8 @@
 
 #include "SummaryReporter.h"
 #include "VideoHandler.h"
-#include "flx/G.h"
-#include "flx/State.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
 #include "libvlc_fake/FakeApi.h"
 #include "shell/GameStatics.h"
 #include "testkit/Harness.h"

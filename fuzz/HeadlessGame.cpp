@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "flx/G.h"
-#include "flx/Save.h"
-#include "flx/Sound.h"
-#include "flx/SoundFrontEnd.h"
-#include "flx/State.h"
+#include "flx/core/G.h"
+#include "flx/core/Save.h"
+#include "flx/core/State.h"
+#include "flx/sound/Sound.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "platform/MemorySaveStore.h"
 #include "shell/GameStatics.h"
 

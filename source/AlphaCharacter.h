@@ -4,7 +4,7 @@
 // that glyph sits on its line.
 #include <string_view>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 
 class AlphaCharacter : public flx::Sprite {
  public:

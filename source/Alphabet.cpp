@@ -1,10 +1,10 @@
 #include "Alphabet.h"
 
-#include "SoundEffects.h"
-#include "flx/G.h"
-#include "flx/Math.h"
-#include "flx/Random.h"
+#include "flx/core/G.h"
+#include "flx/core/Math.h"
+#include "flx/core/Random.h"
 #include "rt/Str.h"
+#include "sound/SoundEffects.h"
 
 Alphabet::Alphabet(double x, double y, std::string text, bool bold, bool typed)
     : flx::TypedSpriteGroup<AlphaCharacter>(x, y), text(text), _finalText(text), isBold(bold) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "AlphaCharacter.h"
-#include "flx/Group.h"
-#include "flx/SpriteGroup.h"
-#include "flx/Timer.h"
+#include "flx/display/Group.h"
+#include "flx/display/SpriteGroup.h"
+#include "flx/timer/Timer.h"
 
 class Alphabet : public flx::TypedSpriteGroup<AlphaCharacter> {
  public:

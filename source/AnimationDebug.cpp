@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "PlayState.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/G.h"
-#include "flx/GridOverlay.h"
-#include "flx/KeyCode.h"
-#include "flx/Keyboard.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/addons/GridOverlay.h"
+#include "flx/camera/CameraFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/input/Keyboard.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "platform/Clipboard.h"
 #include "rt/Num.h"
 #include "rt/Str.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "Character.h"
-#include "flx/Camera.h"
-#include "flx/Group.h"
-#include "flx/Object.h"
-#include "flx/State.h"
-#include "flx/Text.h"
+#include "flx/camera/Camera.h"
+#include "flx/core/State.h"
+#include "flx/display/Group.h"
+#include "flx/display/Object.h"
+#include "flx/text/Text.h"
 
 class AnimationDebug : public flx::State {
  public:

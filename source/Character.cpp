@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <utility>
 
-#include "CharacterTable.h"
 #include "Conductor.h"
 #include "Paths.h"
-#include "flx/Ease.h"
-#include "flx/Tween.h"
+#include "characters/CharacterTable.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
 

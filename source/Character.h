@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "flx/SharedCallback.h"
-#include "flx/Sprite.h"
+#include "flx/core/SharedCallback.h"
+#include "flx/display/Sprite.h"
 
 class Character : public flx::Sprite {
  protected:

@@ -16,15 +16,15 @@
 #include <string_view>
 #include <vector>
 
-#include "ChartGrid.h"
-#include "ChartSaveDialog.h"
 #include "HealthIcon.h"
 #include "MusicBeatState.h"
 #include "Note.h"
-#include "flx/Group.h"
-#include "flx/Sound.h"
-#include "flx/Sprite.h"
-#include "flx/Text.h"
+#include "charting/ChartGrid.h"
+#include "charting/ChartSaveDialog.h"
+#include "flx/display/Group.h"
+#include "flx/display/Sprite.h"
+#include "flx/sound/Sound.h"
+#include "flx/text/Text.h"
 #include "flx/ui/CheckBox.h"
 #include "flx/ui/DropDownMenu.h"
 #include "flx/ui/Event.h"

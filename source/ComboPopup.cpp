@@ -7,10 +7,10 @@
 #include "Conductor.h"
 #include "Paths.h"
 #include "config/Config.h"
-#include "flx/G.h"
-#include "flx/Random.h"
-#include "flx/Tween.h"
-#include "flx/VarTween.h"
+#include "flx/core/G.h"
+#include "flx/core/Random.h"
+#include "flx/tween/Tween.h"
+#include "flx/tween/VarTween.h"
 
 namespace {
 

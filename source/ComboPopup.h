@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "flx/Camera.h"
-#include "flx/Point.h"
-#include "flx/SpriteGroup.h"
+#include "flx/camera/Camera.h"
+#include "flx/core/Point.h"
+#include "flx/display/SpriteGroup.h"
 #include "gfx/ImageSource.h"
 
 class ComboPopup : public flx::SpriteGroup {

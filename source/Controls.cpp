@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "SaveKeys.h"
 #include "config/Config.h"
-#include "flx/ActionInputDigitalGamepad.h"
-#include "flx/ActionInputDigitalKeyboard.h"
-#include "flx/ActionManager.h"
-#include "flx/Engine.h"
-#include "flx/G.h"
-#include "flx/GamepadInputID.h"
-#include "flx/KeyCode.h"
-#include "flx/Save.h"
+#include "flx/core/Engine.h"
+#include "flx/core/G.h"
+#include "flx/core/Save.h"
+#include "flx/input/ActionInputDigitalGamepad.h"
+#include "flx/input/ActionInputDigitalKeyboard.h"
+#include "flx/input/ActionManager.h"
+#include "flx/input/GamepadInputID.h"
+#include "flx/input/KeyCode.h"
 #include "rt/Error.h"
 #include "rt/Str.h"
+#include "save/SaveKeys.h"
 
 using flx::GamepadInputID;
 using flx::InputState;

@@ -20,9 +20,9 @@
 #include "Control.h"
 #include "Device.h"
 #include "KeyboardScheme.h"
-#include "flx/ActionDigital.h"
-#include "flx/ActionSet.h"
-#include "flx/InputState.h"
+#include "flx/input/ActionDigital.h"
+#include "flx/input/ActionSet.h"
+#include "flx/input/InputState.h"
 
 class Controls : public flx::ActionSet {
  public:

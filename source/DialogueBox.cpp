@@ -4,22 +4,22 @@
 #include <map>
 #include <string_view>
 
-#include "BottomPrompt.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "flx/Axes.h"
-#include "flx/Color.h"
-#include "flx/Ease.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/Keyboard.h"
-#include "flx/SoundFrontEnd.h"
-#include "flx/VarTween.h"
+#include "flx/core/Axes.h"
+#include "flx/core/Color.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/input/Keyboard.h"
+#include "flx/sound/SoundFrontEnd.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/VarTween.h"
 #include "platform/Assets.h"
 #include "rt/Error.h"
 #include "rt/Num.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
+#include "widgets/BottomPrompt.h"
 
 namespace {
 

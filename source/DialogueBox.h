@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "Portrait.h"
-#include "flx/Sound.h"
-#include "flx/SpriteGroup.h"
-#include "flx/Text.h"
-#include "flx/Timer.h"
-#include "flx/TypeText.h"
+#include "flx/display/SpriteGroup.h"
+#include "flx/sound/Sound.h"
+#include "flx/text/Text.h"
+#include "flx/text/TypeText.h"
+#include "flx/timer/Timer.h"
 
 class DialogueBox : public flx::SpriteGroup {
  public:

@@ -9,15 +9,15 @@
 #include "PlayState.h"
 #include "QuorvelMenu.h"
 #include "Song.h"
-#include "SoundEffects.h"
-#include "StoryUnlocks.h"
-#include "flx/Color.h"
-#include "flx/G.h"
-#include "flx/Mouse.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/Color.h"
+#include "flx/core/G.h"
+#include "flx/input/Mouse.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "rt/Error.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
+#include "sound/SoundEffects.h"
+#include "story/StoryUnlocks.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "LirraSoundSystem.h"
 #include "MusicBeatState.h"
 #include "SongMetadata.h"
-#include "flx/Group.h"
-#include "flx/Sprite.h"
-#include "flx/Text.h"
-#include "flx/Timer.h"
+#include "flx/display/Group.h"
+#include "flx/display/Sprite.h"
+#include "flx/text/Text.h"
+#include "flx/timer/Timer.h"
 
 class FreeplayState : public MusicBeatState {
  public:

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "flx/Backdrop.h"
-#include "flx/Sprite.h"
+#include "flx/addons/Backdrop.h"
+#include "flx/display/Sprite.h"
 
 void FuckState::create() {
   MusicBeatState::create();

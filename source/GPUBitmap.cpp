@@ -1,6 +1,6 @@
 #include "GPUBitmap.h"
 
-#include "flx/Engine.h"
+#include "flx/core/Engine.h"
 #include "platform/Assets.h"
 #include "rt/Trace.h"
 

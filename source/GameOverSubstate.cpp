@@ -5,15 +5,15 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "QuorvelStoryMenu.h"
-#include "SoundEffects.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/Color.h"
-#include "flx/Ease.h"
-#include "flx/G.h"
-#include "flx/Random.h"
-#include "flx/SoundFrontEnd.h"
-#include "flx/Tween.h"
+#include "flx/camera/CameraFrontEnd.h"
+#include "flx/core/Color.h"
+#include "flx/core/G.h"
+#include "flx/core/Random.h"
+#include "flx/sound/SoundFrontEnd.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
 #include "rt/Str.h"
+#include "sound/SoundEffects.h"
 
 GameOverSubstate::Variant GameOverSubstate::variantFor(const std::string& stage) {
   if (stage == "mansionevil") return {"-evil", "bf-evil"};

@@ -11,8 +11,8 @@
 #include "Boyfriend.h"
 #include "MusicBeatSubstate.h"
 #include "play/PlayStateExit.h"
-#include "flx/Object.h"
-#include "flx/Timer.h"
+#include "flx/display/Object.h"
+#include "flx/timer/Timer.h"
 
 class GameOverSubstate : public MusicBeatSubstate {
  public:

@@ -5,7 +5,7 @@
 
 #include "FreeplayState.h"
 #include "Paths.h"
-#include "flx/VarTween.h"
+#include "flx/tween/VarTween.h"
 
 namespace {
 

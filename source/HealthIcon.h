@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "flx/Ease.h"
-#include "flx/Sprite.h"
-#include "flx/Tween.h"
+#include "flx/display/Sprite.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
 
 class HealthIcon : public flx::Sprite {
  public:

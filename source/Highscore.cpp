@@ -1,8 +1,8 @@
 #include "Highscore.h"
 
-#include "SaveKeys.h"
-#include "flx/Save.h"
+#include "flx/core/Save.h"
 #include "rt/Trace.h"
+#include "save/SaveKeys.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "audio/SoundBuffer.h"
 #include "audio/SoundLoader.h"
-#include "flx/G.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "platform/Assets.h"
 #include "rt/Trace.h"
 

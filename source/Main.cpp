@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Startup.h"
-#include "flx/DisplayList.h"
-#include "flx/Engine.h"
+#include "flx/core/Engine.h"
+#include "flx/display/DisplayList.h"
 #include "rt/Trace.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "flx/FPS.h"
-#include "flx/Game.h"
+#include "flx/core/Game.h"
+#include "flx/display/FPS.h"
 
 namespace flx {
 class Engine;

@@ -15,10 +15,10 @@
 #include <string_view>
 
 #include "MusicBeatState.h"
-#include "flx/Group.h"
-#include "flx/Object.h"
-#include "flx/Sprite.h"
-#include "flx/Text.h"
+#include "flx/display/Group.h"
+#include "flx/display/Object.h"
+#include "flx/display/Sprite.h"
+#include "flx/text/Text.h"
 
 class MainMenuState : public MusicBeatState {
  public:

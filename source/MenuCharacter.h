@@ -4,7 +4,7 @@
 // nothing new: the sprite keeps what it played before.
 #include <string>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 
 class MenuCharacter : public flx::Sprite {
  public:

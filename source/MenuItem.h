@@ -5,8 +5,8 @@
 // of the remaining way each frame.
 #include <memory>
 
-#include "flx/Sprite.h"
-#include "flx/SpriteGroup.h"
+#include "flx/display/Sprite.h"
+#include "flx/display/SpriteGroup.h"
 
 class MenuItem : public flx::TypedSpriteGroup<flx::Sprite> {
  public:

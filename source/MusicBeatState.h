@@ -4,8 +4,8 @@
 // current step and beat, and raises stepHit when the song has passed the
 // last step by one step length, beatHit on every fourth step. The counters
 // and their rules are BeatCounter's.
-#include "BeatCounter.h"
 #include "UIStateExt.h"
+#include "beat/BeatCounter.h"
 
 class MusicBeatState : public UIStateExt, public BeatCounter {
  public:

@@ -3,9 +3,9 @@
 // counters of MusicBeatState (BeatCounter) with a simpler rule (no
 // catch-up, no tempo changes, no overridable step event) and no
 // transitions.
-#include "BeatCounter.h"
 #include "Controls.h"
-#include "flx/SubState.h"
+#include "beat/BeatCounter.h"
+#include "flx/core/SubState.h"
 
 class MusicBeatSubstate : public flx::SubState, public BeatCounter {
  public:

@@ -6,8 +6,8 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "config/Config.h"
-#include "flx/G.h"
-#include "flx/Random.h"
+#include "flx/core/G.h"
+#include "flx/core/Random.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 
 class Note : public flx::Sprite {
  public:

@@ -1,7 +1,7 @@
 #include "Paths.h"
 
 #include "ImageCache.h"
-#include "flx/BitmapFrontEnd.h"
+#include "flx/display/BitmapFrontEnd.h"
 
 std::string Paths::file(std::string_view key, std::string_view location, std::string_view extension) {
   std::string path = "assets/";

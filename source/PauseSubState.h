@@ -13,9 +13,9 @@
 #include "Alphabet.h"
 #include "MusicBeatSubstate.h"
 #include "play/PlayStateExit.h"
-#include "flx/Group.h"
-#include "flx/Sound.h"
-#include "flx/Sprite.h"
+#include "flx/display/Group.h"
+#include "flx/sound/Sound.h"
+#include "flx/display/Sprite.h"
 
 class PauseSubState : public MusicBeatSubstate {
  public:

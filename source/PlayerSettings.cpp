@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flx/GamepadManager.h"
+#include "flx/input/GamepadManager.h"
 #include "rt/Error.h"
 #include "rt/Trace.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Paths.h"
-#include "flx/G.h"
-#include "flx/VarTween.h"
+#include "flx/core/G.h"
+#include "flx/tween/VarTween.h"
 #include "rt/Num.h"
 #include "rt/Trace.h"
 

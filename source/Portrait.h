@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "flx/Ease.h"
-#include "flx/Sprite.h"
-#include "flx/Tween.h"
+#include "flx/display/Sprite.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
 
 class Portrait : public flx::Sprite {
  public:

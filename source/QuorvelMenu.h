@@ -10,8 +10,8 @@
 
 #include "MusicBeatState.h"
 #include "QuorvelMenuButton.h"
-#include "flx/Sprite.h"
-#include "flx/State.h"
+#include "flx/core/State.h"
+#include "flx/display/Sprite.h"
 
 class QuorvelMenu : public MusicBeatState {
  public:

@@ -1,10 +1,10 @@
 #include "QuorvelMenuButton.h"
 
 #include "Paths.h"
-#include "flx/Ease.h"
-#include "flx/G.h"
-#include "flx/MouseEventManager.h"
-#include "flx/VarTween.h"
+#include "flx/core/G.h"
+#include "flx/input/MouseEventManager.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/VarTween.h"
 
 QuorvelMenuButton::QuorvelMenuButton(double x, double y, const std::string& key, int frameWidth, int frameHeight,
                                      std::optional<int> id)

@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "flx/Sprite.h"
-#include "flx/Tween.h"
+#include "flx/display/Sprite.h"
+#include "flx/tween/Tween.h"
 
 class QuorvelMenuButton : public flx::Sprite {
  public:

@@ -1,8 +1,8 @@
 #include "QuorvelMenuButtonSlide.h"
 
 #include "Paths.h"
-#include "flx/Ease.h"
-#include "flx/VarTween.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/VarTween.h"
 
 QuorvelMenuButtonSlide::QuorvelMenuButtonSlide(double x, double y, double desX, double desY,
                                                const std::string& key, std::optional<int> id)

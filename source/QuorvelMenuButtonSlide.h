@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "flx/Point.h"
-#include "flx/Sprite.h"
-#include "flx/Tween.h"
+#include "flx/core/Point.h"
+#include "flx/display/Sprite.h"
+#include "flx/tween/Tween.h"
 
 class QuorvelMenuButtonSlide : public flx::Sprite {
  public:

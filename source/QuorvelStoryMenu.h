@@ -13,10 +13,10 @@
 #include "MusicBeatState.h"
 #include "QuorvelMenuButton.h"
 #include "QuorvelMenuButtonSlide.h"
-#include "flx/Group.h"
-#include "flx/Sprite.h"
-#include "flx/Text.h"
-#include "flx/Timer.h"
+#include "flx/display/Group.h"
+#include "flx/display/Sprite.h"
+#include "flx/text/Text.h"
+#include "flx/timer/Timer.h"
 #include "libvlc/Api.h"
 
 class QuorvelStoryMenu : public MusicBeatState {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flx/SpriteGroup.h"
+#include "flx/display/SpriteGroup.h"
 
 class SongMetaTags : public flx::SpriteGroup {
  public:

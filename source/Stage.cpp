@@ -5,7 +5,7 @@
 
 #include "Paths.h"
 #include "PlayState.h"
-#include "flx/Gradient.h"
+#include "flx/display/Gradient.h"
 #include "rt/Str.h"
 
 namespace {

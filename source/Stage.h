@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "flx/Object.h"
-#include "flx/Point.h"
-#include "flx/Sprite.h"
+#include "flx/core/Point.h"
+#include "flx/display/Object.h"
+#include "flx/display/Sprite.h"
 
 class Stage {
  public:

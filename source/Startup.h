@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "CachingPhase.h"
-#include "flx/Sprite.h"
-#include "flx/State.h"
-#include "flx/Text.h"
+#include "flx/core/State.h"
+#include "flx/display/Sprite.h"
+#include "flx/text/Text.h"
+#include "loading/CachingPhase.h"
 
 class Startup : public flx::State {
  public:

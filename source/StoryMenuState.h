@@ -16,10 +16,10 @@
 #include "MenuCharacter.h"
 #include "MenuItem.h"
 #include "MusicBeatState.h"
-#include "flx/Group.h"
-#include "flx/Sprite.h"
-#include "flx/Text.h"
-#include "flx/Timer.h"
+#include "flx/display/Group.h"
+#include "flx/display/Sprite.h"
+#include "flx/text/Text.h"
+#include "flx/timer/Timer.h"
 #include "gfx/FrameCollection.h"
 
 class StoryMenuState : public MusicBeatState {

@@ -2,8 +2,8 @@
 
 #include "Paths.h"
 #include "PlayState.h"
-#include "flx/G.h"
-#include "flx/Tween.h"
+#include "flx/core/G.h"
+#include "flx/tween/Tween.h"
 
 StoryVideo::StoryVideo(std::string path, vlc::Api& api) : path(std::move(path)), api_(api) {}
 

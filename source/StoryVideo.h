@@ -6,8 +6,8 @@
 #include <string>
 
 #include "VideoHandler.h"
-#include "flx/Sprite.h"
-#include "flx/State.h"
+#include "flx/core/State.h"
+#include "flx/display/Sprite.h"
 
 class StoryVideo : public flx::State {
  public:

@@ -1,7 +1,7 @@
 #include "UIStateExt.h"
 
 #include "PlayerSettings.h"
-#include "flx/G.h"
+#include "flx/core/G.h"
 #include "transition/CustomTransition.h"
 
 Controls& UIStateExt::controls() const { return PlayerSettings::player1Controls(); }

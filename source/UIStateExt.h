@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Controls.h"
-#include "flx/State.h"
+#include "flx/core/State.h"
 #include "transition/BasicTransition.h"
 
 class UIStateExt : public flx::State {

@@ -1,17 +1,17 @@
 #include "VictoryScreen.h"
 
-#include "BottomPrompt.h"
 #include "Paths.h"
 #include "QuorvelMenu.h"
-#include "SoundEffects.h"
-#include "flx/Backdrop.h"
-#include "flx/Color.h"
-#include "flx/Ease.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/Keyboard.h"
-#include "flx/SoundFrontEnd.h"
-#include "flx/Tween.h"
+#include "flx/addons/Backdrop.h"
+#include "flx/core/Color.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/input/Keyboard.h"
+#include "flx/sound/SoundFrontEnd.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
+#include "sound/SoundEffects.h"
+#include "widgets/BottomPrompt.h"
 
 VictoryScreen::Result VictoryScreen::resultFor(int misses) {
   if (misses == 0) {

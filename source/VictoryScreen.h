@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "MusicBeatState.h"
-#include "flx/Sprite.h"
-#include "flx/Text.h"
-#include "flx/TypeText.h"
+#include "flx/display/Sprite.h"
+#include "flx/text/Text.h"
+#include "flx/text/TypeText.h"
 
 class VictoryScreen : public MusicBeatState {
  public:

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "PlayerSettings.h"
-#include "flx/Engine.h"
-#include "flx/G.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/Engine.h"
+#include "flx/core/G.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "libvlc/Uri.h"
 #include "rt/Trace.h"
 

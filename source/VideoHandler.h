@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 #include "vlc/VlcBitmap.h"
 
 class VideoHandler : public flx::Sprite {

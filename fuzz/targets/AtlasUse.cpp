@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "HeadlessGame.h"
-#include "flx/G.h"
-#include "flx/Sprite.h"
-#include "flx/State.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
+#include "flx/display/Sprite.h"
 
 namespace fuzz {
 namespace {

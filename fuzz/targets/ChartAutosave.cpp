@@ -3,12 +3,12 @@
 // the same chart.
 #include <memory>
 
-#include "ChartAutosave.h"
 #include "Conductor.h"
 #include "HeadlessGame.h"
 #include "SameValue.h"
 #include "Targets.h"
-#include "flx/Save.h"
+#include "charting/ChartAutosave.h"
+#include "flx/core/Save.h"
 #include "platform/MemorySaveStore.h"
 
 namespace fuzz {

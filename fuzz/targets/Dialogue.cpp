@@ -9,9 +9,9 @@
 #include "InputAssets.h"
 #include "PlayState.h"
 #include "Targets.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/State.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
+#include "flx/input/KeyCode.h"
 
 namespace fuzz {
 

@@ -7,7 +7,7 @@
 #include "Startup.h"
 #include "Targets.h"
 #include "config/Config.h"
-#include "flx/Save.h"
+#include "flx/core/Save.h"
 #include "platform/MemorySaveStore.h"
 #include "rt/Error.h"
 #include "rt/Json.h"

@@ -5,8 +5,8 @@
 #include "InputAssets.h"
 #include "SongMetaTags.h"
 #include "Targets.h"
-#include "flx/G.h"
-#include "flx/State.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
 
 namespace fuzz {
 

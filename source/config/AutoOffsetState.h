@@ -14,9 +14,9 @@
 #include <string>
 
 #include "MusicBeatState.h"
-#include "flx/Sprite.h"
-#include "flx/Text.h"
-#include "flx/Timer.h"
+#include "flx/display/Sprite.h"
+#include "flx/text/Text.h"
+#include "flx/timer/Timer.h"
 
 namespace config {
 

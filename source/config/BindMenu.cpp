@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "Paths.h"
-#include "SoundEffects.h"
 #include "config/ConfigMenu.h"
 #include "config/KeyBinds.h"
 #include "config/OptionsLook.h"
-#include "flx/Ease.h"
-#include "flx/G.h"
-#include "flx/TextFormat.h"
-#include "flx/Tween.h"
+#include "flx/core/G.h"
+#include "flx/text/TextFormat.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
+#include "sound/SoundEffects.h"
 
 namespace config {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "MusicBeatState.h"
-#include "flx/Text.h"
-#include "flx/VarTween.h"
+#include "flx/text/Text.h"
+#include "flx/tween/VarTween.h"
 
 namespace config {
 

@@ -5,9 +5,9 @@
 #include "Paths.h"
 #include "config/CacheSwitches.h"
 #include "config/ConfigMenu.h"
-#include "flx/BitmapFrontEnd.h"
-#include "flx/G.h"
-#include "flx/Text.h"
+#include "flx/core/G.h"
+#include "flx/display/BitmapFrontEnd.h"
+#include "flx/text/Text.h"
 #include "platform/Assets.h"
 
 namespace config {

@@ -5,8 +5,8 @@
 // images one per list per frame.
 #include <memory>
 
-#include "CachingPhase.h"
-#include "flx/State.h"
+#include "flx/core/State.h"
+#include "loading/CachingPhase.h"
 
 namespace config {
 

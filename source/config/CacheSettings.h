@@ -9,7 +9,7 @@
 #include <string>
 
 #include "MusicBeatState.h"
-#include "flx/Text.h"
+#include "flx/text/Text.h"
 
 namespace config {
 

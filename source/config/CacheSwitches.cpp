@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "SaveKeys.h"
-#include "flx/Save.h"
+#include "flx/core/Save.h"
+#include "save/SaveKeys.h"
 
 namespace config {
 

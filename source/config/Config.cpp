@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "SaveKeys.h"
-#include "flx/Save.h"
+#include "flx/core/Save.h"
 #include "rt/Value.h"
+#include "save/SaveKeys.h"
 
 namespace config {
 

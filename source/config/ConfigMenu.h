@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "MusicBeatState.h"
-#include "flx/State.h"
-#include "flx/Text.h"
+#include "flx/core/State.h"
+#include "flx/text/Text.h"
 
 namespace config {
 

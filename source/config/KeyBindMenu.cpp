@@ -1,15 +1,15 @@
 #include "config/KeyBindMenu.h"
 
 #include "PlayerSettings.h"
-#include "SoundEffects.h"
 #include "config/KeyBinds.h"
 #include "config/MenuSelection.h"
-#include "flx/G.h"
-#include "flx/GamepadInputID.h"
-#include "flx/GamepadManager.h"
-#include "flx/KeyCode.h"
-#include "flx/Keyboard.h"
+#include "flx/core/G.h"
+#include "flx/input/GamepadInputID.h"
+#include "flx/input/GamepadManager.h"
+#include "flx/input/KeyCode.h"
+#include "flx/input/Keyboard.h"
 #include "rt/Trace.h"
+#include "sound/SoundEffects.h"
 
 namespace config {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "SoundEffects.h"
 #include "config/KeyBinds.h"
 #include "config/MenuSelection.h"
-#include "flx/G.h"
-#include "flx/GamepadInputID.h"
-#include "flx/GamepadManager.h"
+#include "flx/core/G.h"
+#include "flx/input/GamepadInputID.h"
+#include "flx/input/GamepadManager.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
+#include "sound/SoundEffects.h"
 
 namespace config {
 

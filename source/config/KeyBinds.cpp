@@ -5,7 +5,7 @@
 
 #include "Controls.h"
 #include "PlayerSettings.h"
-#include "flx/Save.h"
+#include "flx/core/Save.h"
 #include "rt/Trace.h"
 
 namespace config {

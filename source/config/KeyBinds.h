@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SaveKeys.h"
+#include "save/SaveKeys.h"
 
 namespace config {
 

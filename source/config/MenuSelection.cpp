@@ -1,8 +1,8 @@
 #include "config/MenuSelection.h"
 
 #include "Controls.h"
-#include "SoundEffects.h"
-#include "flx/G.h"
+#include "flx/core/G.h"
+#include "sound/SoundEffects.h"
 
 namespace config {
 

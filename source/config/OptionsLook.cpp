@@ -2,8 +2,8 @@
 
 #include "MainMenuState.h"
 #include "Paths.h"
-#include "flx/G.h"
-#include "flx/TextFormat.h"
+#include "flx/core/G.h"
+#include "flx/text/TextFormat.h"
 
 namespace config {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "flx/Color.h"
-#include "flx/Sprite.h"
-#include "flx/Text.h"
+#include "flx/core/Color.h"
+#include "flx/display/Sprite.h"
+#include "flx/text/Text.h"
 
 namespace config {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Character.h"
-#include "flx/VarTween.h"
+#include "flx/tween/VarTween.h"
 
 namespace play {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "flx/Camera.h"
-#include "flx/Ease.h"
-#include "flx/Object.h"
-#include "flx/Point.h"
-#include "flx/Tween.h"
+#include "flx/camera/Camera.h"
+#include "flx/core/Point.h"
+#include "flx/display/Object.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
 
 class Character;
 

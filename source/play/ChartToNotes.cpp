@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Conductor.h"
-#include "flx/G.h"
+#include "flx/core/G.h"
 #include "rt/Num.h"
 #include "rt/Trace.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Note.h"
-#include "flx/Group.h"
+#include "flx/display/Group.h"
 #include "play/JudgeReactions.h"
 #include "play/LaneInput.h"
 #include "play/ScoreRecord.h"

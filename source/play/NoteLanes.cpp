@@ -4,7 +4,7 @@
 
 #include "Conductor.h"
 #include "config/Config.h"
-#include "flx/Math.h"
+#include "flx/core/Math.h"
 
 namespace play {
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "Note.h"
-#include "flx/Group.h"
-#include "flx/Sprite.h"
+#include "flx/display/Group.h"
+#include "flx/display/Sprite.h"
 
 namespace play {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "UIStateExt.h"
-#include "flx/State.h"
+#include "flx/core/State.h"
 
 namespace play {
 

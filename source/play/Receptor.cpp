@@ -4,9 +4,9 @@
 
 #include "Note.h"
 #include "Paths.h"
-#include "flx/Ease.h"
-#include "flx/G.h"
-#include "flx/VarTween.h"
+#include "flx/core/G.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/VarTween.h"
 
 namespace play {
 

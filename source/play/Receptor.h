@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 
 namespace play {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Conductor.h"
-#include "flx/G.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "rt/Trace.h"
 
 namespace play {

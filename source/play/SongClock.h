@@ -6,7 +6,7 @@
 // engine's music) only together with the voices: by the start's timed
 // resync, by a step that finds the voices more than 20 ms off, and by the
 // resume from a pause.
-#include "flx/Sound.h"
+#include "flx/sound/Sound.h"
 
 namespace play {
 

@@ -5,7 +5,7 @@
 // start belong to the host, so they stop when it goes.
 #include <memory>
 
-#include "flx/Timer.h"
+#include "flx/timer/Timer.h"
 
 class Character;
 

@@ -8,14 +8,14 @@
 #include "Character.h"
 #include "Conductor.h"
 #include "Paths.h"
-#include "SoundEffects.h"
-#include "flx/G.h"
-#include "flx/SoundFrontEnd.h"
-#include "flx/Sprite.h"
+#include "flx/core/G.h"
+#include "flx/display/Sprite.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "play/BeatRoutine.h"
 #include "play/CameraMotion.h"
 #include "play/SongEventHost.h"
 #include "play/ThrowAndCatch.h"
+#include "sound/SoundEffects.h"
 
 namespace play {
 

@@ -5,11 +5,11 @@
 #include "QuorvelStoryMenu.h"
 #include "Song.h"
 #include "StoryMenuState.h"
-#include "StoryUnlocks.h"
 #include "VictoryScreen.h"
 #include "rt/Error.h"
 #include "rt/Str.h"
 #include "rt/Trace.h"
+#include "story/StoryUnlocks.h"
 
 namespace play {
 

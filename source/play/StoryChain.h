@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flx/State.h"
+#include "flx/core/State.h"
 #include "rt/Value.h"
 
 namespace play {

@@ -6,12 +6,12 @@
 #include "Character.h"
 #include "Conductor.h"
 #include "Paths.h"
-#include "SoundEffects.h"
-#include "flx/G.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "play/CameraMotion.h"
 #include "play/SongEventHost.h"
 #include "rt/Trace.h"
+#include "sound/SoundEffects.h"
 
 namespace play {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "flx/Timer.h"
+#include "flx/timer/Timer.h"
 
 namespace play {
 

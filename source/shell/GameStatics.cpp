@@ -18,7 +18,7 @@
 #include "config/CacheSettings.h"
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
-#include "flx/Random.h"
+#include "flx/core/Random.h"
 
 void initStatics(flx::Random& random) {
   Character::overrideAnim = false;

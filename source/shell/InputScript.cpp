@@ -13,9 +13,9 @@
 
 #include "Conductor.h"
 #include "PlayState.h"
-#include "flx/Engine.h"
-#include "flx/State.h"
-#include "flx/SubState.h"
+#include "flx/core/Engine.h"
+#include "flx/core/State.h"
+#include "flx/core/SubState.h"
 #include "rt/Error.h"
 #include "rt/Json.h"
 #include "rt/Num.h"

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "ApplicationMeta.h"
 #include "Main.h"
-#include "flx/DefaultServices.h"
-#include "flx/Engine.h"
-#include "flx/Save.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/DefaultServices.h"
+#include "flx/core/Engine.h"
+#include "flx/core/Save.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "platform/App.h"
 #include "platform/FileSaveStore.h"
 #include "platform/SteadyClock.h"
+#include "shell/ApplicationMeta.h"
 #include "shell/EntryGuard.h"
 #include "shell/GameStatics.h"
 

@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "Conductor.h"
-#include "FollowLoopingMusic.h"
 #include "Paths.h"
 #include "QuorvelMenu.h"
-#include "SoundEffects.h"
+#include "beat/FollowLoopingMusic.h"
 #include "config/ConfigMenu.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/Color.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/Keyboard.h"
-#include "flx/SoundFrontEnd.h"
-#include "flx/Timer.h"
+#include "flx/camera/CameraFrontEnd.h"
+#include "flx/core/Color.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/input/Keyboard.h"
+#include "flx/sound/SoundFrontEnd.h"
+#include "flx/timer/Timer.h"
 #include "rt/Trace.h"
+#include "sound/SoundEffects.h"
 #include "transition/BasicTransition.h"
 
 namespace title {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "MusicBeatState.h"
-#include "flx/Emitter.h"
-#include "flx/Sprite.h"
+#include "flx/addons/Emitter.h"
+#include "flx/display/Sprite.h"
 
 namespace title {
 

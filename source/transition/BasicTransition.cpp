@@ -1,6 +1,6 @@
 #include "transition/BasicTransition.h"
 
-#include "flx/G.h"
+#include "flx/core/G.h"
 
 namespace transition {
 

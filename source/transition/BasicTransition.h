@@ -6,9 +6,9 @@
 // played, so it serves as "no transition".
 #include <memory>
 
-#include "flx/SpriteGroup.h"
-#include "flx/State.h"
-#include "flx/Tween.h"
+#include "flx/core/State.h"
+#include "flx/display/SpriteGroup.h"
+#include "flx/tween/Tween.h"
 
 namespace transition {
 

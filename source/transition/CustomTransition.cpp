@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "flx/Camera.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/Color.h"
-#include "flx/G.h"
+#include "flx/camera/Camera.h"
+#include "flx/camera/CameraFrontEnd.h"
+#include "flx/core/Color.h"
+#include "flx/core/G.h"
 #include "rt/Error.h"
 
 namespace transition {

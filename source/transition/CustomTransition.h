@@ -3,7 +3,7 @@
 // above every other, so that the state's scrolling and zoom never move it.
 #include <memory>
 
-#include "flx/State.h"
+#include "flx/core/State.h"
 #include "transition/BasicTransition.h"
 
 namespace transition {

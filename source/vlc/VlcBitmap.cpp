@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "flx/G.h"
+#include "flx/core/G.h"
 #include "rt/Trace.h"
 
 namespace vlc {

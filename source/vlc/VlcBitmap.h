@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "flx/DisplayList.h"
+#include "flx/display/DisplayList.h"
 #include "gfx/Bitmap.h"
 #include "libvlc/Api.h"
 

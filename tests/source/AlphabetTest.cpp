@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "flx/Engine.h"
-#include "flx/G.h"
-#include "flx/TimerManager.h"
+#include "flx/core/Engine.h"
+#include "flx/core/G.h"
+#include "flx/timer/TimerManager.h"
 #include "source/GameTest.h"
 
 namespace {

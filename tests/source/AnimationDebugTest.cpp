@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GameTest.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/KeyCode.h"
+#include "flx/camera/CameraFrontEnd.h"
+#include "flx/input/KeyCode.h"
 #include "platform/Clipboard.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "config/CacheSettings.h"
 #include "config/ConfigMenu.h"
 #include "config/KeyBindMenu.h"
-#include "flx/G.h"
-#include "flx/State.h"
-#include "flx/Text.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
+#include "flx/text/Text.h"
 #include "gfx/Bitmap.h"
 #include "source/MenuTest.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GameTest.h"
-#include "flx/Animation.h"
+#include "flx/display/Animation.h"
 #include "rt/Str.h"
 
 namespace {

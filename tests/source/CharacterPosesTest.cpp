@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "Boyfriend.h"
-#include "CharacterTable.h"
-#include "flx/Camera.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/G.h"
-#include "flx/State.h"
+#include "characters/CharacterTable.h"
+#include "flx/camera/Camera.h"
+#include "flx/camera/CameraFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
 #include "gfx/Bitmap.h"
 #include "rt/Str.h"
 #include "shell/GameStatics.h"

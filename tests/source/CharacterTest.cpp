@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "CharacterTable.h"
 #include "Conductor.h"
 #include "GameTest.h"
 #include "TempAssets.h"
-#include "flx/Animation.h"
+#include "characters/CharacterTable.h"
+#include "flx/display/Animation.h"
 #include "rt/Str.h"
 
 namespace {

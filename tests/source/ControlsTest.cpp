@@ -7,11 +7,11 @@
 
 #include "source/GameTest.h"
 #include "config/KeyBinds.h"
-#include "flx/ActionManager.h"
-#include "flx/Engine.h"
-#include "flx/G.h"
-#include "flx/GamepadInputID.h"
-#include "flx/KeyCode.h"
+#include "flx/input/ActionManager.h"
+#include "flx/core/Engine.h"
+#include "flx/core/G.h"
+#include "flx/input/GamepadInputID.h"
+#include "flx/input/KeyCode.h"
 #include "rt/Error.h"
 
 using flx::Key;

@@ -10,10 +10,10 @@
 #include "PlayState.h"
 #include "QuorvelMenu.h"
 #include "TempAssets.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/Save.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/core/Save.h"
+#include "flx/input/KeyCode.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "source/MenuTest.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "BackgroundJobs.h"
-#include "flx/Random.h"
-#include "flx/Save.h"
+#include "flx/core/Random.h"
+#include "flx/core/Save.h"
+#include "loading/BackgroundJobs.h"
 #include "platform/Assets.h"
 #include "platform/MemorySaveStore.h"
 #include "rt/Json.h"

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "flx/G.h"
-#include "flx/GamepadManager.h"
-#include "flx/Keyboard.h"
-#include "flx/Save.h"
+#include "flx/core/G.h"
+#include "flx/core/Save.h"
+#include "flx/input/GamepadManager.h"
+#include "flx/input/Keyboard.h"
 #include "platform/MemorySaveStore.h"
 #include "shell/GameStatics.h"
 #include "testkit/Harness.h"

@@ -9,8 +9,8 @@
 #include "FreeplayState.h"
 #include "GameTest.h"
 #include "TempAssets.h"
-#include "flx/G.h"
-#include "flx/State.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "flx/G.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "source/GameTest.h"
 
 namespace {

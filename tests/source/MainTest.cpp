@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "flx/DisplayList.h"
-#include "flx/FPS.h"
+#include "flx/display/DisplayList.h"
+#include "flx/display/FPS.h"
 #include "testkit/Harness.h"
 
 namespace {

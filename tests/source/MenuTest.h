@@ -12,7 +12,7 @@
 #include "Startup.h"
 #include "UIStateExt.h"
 #include "config/KeyBinds.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/sound/SoundFrontEnd.h"
 
 class MenuTest : public GameTest {
  protected:

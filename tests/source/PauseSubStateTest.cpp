@@ -14,10 +14,10 @@
 #include "QuorvelMenu.h"
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/camera/CameraFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "source/OverPlayStateTest.h"
 
 namespace {

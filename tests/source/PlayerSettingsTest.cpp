@@ -8,8 +8,8 @@
 #include "source/GameTest.h"
 #include "config/Config.h"
 #include "config/KeyBinds.h"
-#include "flx/GamepadInputID.h"
-#include "flx/KeyCode.h"
+#include "flx/input/GamepadInputID.h"
+#include "flx/input/KeyCode.h"
 
 using Pad = flx::GamepadInputID;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "flx/Animation.h"
-#include "flx/Ease.h"
+#include "flx/display/Animation.h"
+#include "flx/tween/Ease.h"
 #include "rt/Num.h"
 #include "source/GameTest.h"
 #include "source/TempAssets.h"

@@ -13,8 +13,8 @@
 #include "TempAssets.h"
 #include "UIStateExt.h"
 #include "config/CacheSettings.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
 #include "platform/Assets.h"
 #include "title/TitleScreen.h"
 

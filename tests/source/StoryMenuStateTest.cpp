@@ -9,9 +9,9 @@
 #include "Highscore.h"
 #include "PlayState.h"
 #include "VictoryScreen.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "source/MenuTest.h"
 
 namespace {

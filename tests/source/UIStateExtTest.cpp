@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "source/GameTest.h"
-#include "flx/CameraFrontEnd.h"
+#include "flx/camera/CameraFrontEnd.h"
 #include "transition/BasicTransition.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Paths.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
 #include "source/MenuTest.h"
 
 namespace {

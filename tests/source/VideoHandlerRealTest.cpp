@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "VideoHandler.h"
-#include "flx/G.h"
-#include "flx/State.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
 #include "source/MenuTest.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "flx/Engine.h"
-#include "flx/Game.h"
+#include "flx/core/Engine.h"
+#include "flx/core/Game.h"
 #include "platform/ManualClock.h"
 #include "rt/Trace.h"
 

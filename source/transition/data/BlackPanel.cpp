@@ -1,7 +1,7 @@
 #include "transition/data/BlackPanel.h"
 
-#include "flx/Color.h"
-#include "flx/G.h"
+#include "flx/core/Color.h"
+#include "flx/core/G.h"
 
 namespace transition::data {
 

@@ -2,7 +2,7 @@
 // The black panel the transitions slide or fade over the screen.
 #include <memory>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 
 namespace transition::data {
 

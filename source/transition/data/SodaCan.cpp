@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Paths.h"
-#include "flx/BitmapFrontEnd.h"
+#include "flx/display/BitmapFrontEnd.h"
 #include "gfx/GraphicCache.h"
 
 namespace transition::data {

@@ -7,8 +7,8 @@
 // whole screen at every scale.
 #include <memory>
 
-#include "flx/Camera.h"
-#include "flx/Sprite.h"
+#include "flx/camera/Camera.h"
+#include "flx/display/Sprite.h"
 #include "gfx/Graphic.h"
 
 namespace transition::data {

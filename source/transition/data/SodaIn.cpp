@@ -1,7 +1,7 @@
 #include "transition/data/SodaIn.h"
 
-#include "flx/Ease.h"
-#include "flx/Tween.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
 #include "transition/data/SodaCan.h"
 #include "transition/data/BlackPanel.h"
 

@@ -3,7 +3,7 @@
 // then zooms until its opening fills the screen and beyond.
 #include <memory>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 #include "transition/BasicTransition.h"
 
 namespace transition::data {

@@ -3,7 +3,7 @@
 // small can, and the screen turns black just as the switch happens.
 #include <memory>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 #include "transition/BasicTransition.h"
 
 namespace transition::data {

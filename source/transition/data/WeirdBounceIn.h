@@ -3,7 +3,7 @@
 // left, uncovering the state just entered.
 #include <memory>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 #include "transition/BasicTransition.h"
 
 namespace transition::data {

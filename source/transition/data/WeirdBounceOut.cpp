@@ -1,7 +1,7 @@
 #include "transition/data/WeirdBounceOut.h"
 
-#include "flx/Ease.h"
-#include "flx/Tween.h"
+#include "flx/tween/Ease.h"
+#include "flx/tween/Tween.h"
 #include "transition/data/BlackPanel.h"
 
 namespace transition::data {

@@ -3,7 +3,7 @@
 // screen, then switches to the next state.
 #include <memory>
 
-#include "flx/Sprite.h"
+#include "flx/display/Sprite.h"
 #include "transition/BasicTransition.h"
 
 namespace transition::data {

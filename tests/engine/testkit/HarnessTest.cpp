@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "flx/EngineService.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/State.h"
-#include "flx/Timer.h"
+#include "flx/core/EngineService.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
+#include "flx/input/KeyCode.h"
+#include "flx/timer/Timer.h"
 #include "gfx/Bitmap.h"
 #include "rt/Trace.h"
 #include "testkit/Harness.h"

@@ -9,9 +9,9 @@
 #include "Conductor.h"
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
-#include "flx/KeyCode.h"
-#include "flx/Random.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/Random.h"
+#include "flx/input/KeyCode.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "source/TempAssets.h"
 #include "source/config/OptionsTest.h"
 

@@ -13,8 +13,8 @@
 #include "config/CacheReload.h"
 #include "config/ConfigMenu.h"
 #include "config/KeyBinds.h"
-#include "flx/KeyCode.h"
-#include "flx/Save.h"
+#include "flx/input/KeyCode.h"
+#include "flx/core/Save.h"
 
 namespace config {
 namespace {

@@ -13,8 +13,8 @@
 #include "config/Config.h"
 #include "config/KeyBindMenu.h"
 #include "config/KeyBindMenuController.h"
-#include "flx/KeyCode.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/input/KeyCode.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "rt/Num.h"
 #include "source/config/OptionsTest.h"
 

@@ -8,7 +8,7 @@
 #include "source/GameTest.h"
 #include "PlayerSettings.h"
 #include "config/KeyBinds.h"
-#include "flx/KeyCode.h"
+#include "flx/input/KeyCode.h"
 
 using config::Config;
 using config::KeyBinds;

@@ -13,10 +13,10 @@
 #include "config/ConfigMenu.h"
 #include "config/KeyBindMenuController.h"
 #include "config/KeyBinds.h"
-#include "flx/SoundFrontEnd.h"
-#include "flx/GamepadInputID.h"
-#include "flx/GamepadManager.h"
-#include "flx/KeyCode.h"
+#include "flx/sound/SoundFrontEnd.h"
+#include "flx/input/GamepadInputID.h"
+#include "flx/input/GamepadManager.h"
+#include "flx/input/KeyCode.h"
 #include "source/config/OptionsTest.h"
 
 namespace config {

@@ -13,7 +13,7 @@
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
 #include "config/KeyBindMenu.h"
-#include "flx/KeyCode.h"
+#include "flx/input/KeyCode.h"
 #include "rt/Value.h"
 #include "source/config/OptionsTest.h"
 #include "support/PlayChart.h"

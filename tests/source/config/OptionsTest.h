@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "config/Config.h"
-#include "flx/State.h"
+#include "flx/core/State.h"
 #include "rt/Json.h"
 #include "source/MenuTest.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Character.h"
-#include "flx/VarTween.h"
+#include "flx/tween/VarTween.h"
 #include "source/GameTest.h"
 
 namespace {

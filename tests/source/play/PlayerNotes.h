@@ -8,7 +8,7 @@
 
 #include "Conductor.h"
 #include "Note.h"
-#include "flx/Group.h"
+#include "flx/display/Group.h"
 
 class PlayerNotes {
  public:

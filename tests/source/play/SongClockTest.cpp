@@ -7,7 +7,7 @@
 
 #include "Conductor.h"
 #include "audio/SoundBuffer.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "source/GameTest.h"
 
 namespace {

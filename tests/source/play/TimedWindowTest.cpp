@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "flx/Basic.h"
+#include "flx/core/Basic.h"
 #include "source/GameTest.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "config/CacheSettings.h"
 #include "config/Config.h"
 #include "config/ConfigMenu.h"
-#include "flx/Random.h"
-#include "flx/State.h"
+#include "flx/core/Random.h"
+#include "flx/core/State.h"
 
 TEST(GameStatics, InitGivesEveryStaticItsProgramStartValue) {
   // The background variant is true when the draw from 0 to 100 is below 40.

@@ -11,9 +11,9 @@
 #include "Paths.h"
 #include "QuorvelMenu.h"
 #include "config/ConfigMenu.h"
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/SoundFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/sound/SoundFrontEnd.h"
 #include "source/MenuTest.h"
 #include "transition/data/SodaOut.h"
 

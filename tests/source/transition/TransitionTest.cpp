@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "backend/null/NullRenderer.h"
-#include "flx/Camera.h"
-#include "flx/CameraFrontEnd.h"
-#include "flx/G.h"
-#include "flx/State.h"
+#include "flx/camera/Camera.h"
+#include "flx/camera/CameraFrontEnd.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
 #include "gfx/Bitmap.h"
 #include "rt/Error.h"
 #include "shell/GameStatics.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "flx/DisplayList.h"
-#include "flx/G.h"
+#include "flx/core/G.h"
+#include "flx/display/DisplayList.h"
 #include "libvlc_fake/FakeApi.h"
 #include "testkit/Harness.h"
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "flx/Color.h"
-#include "flx/EngineService.h"
-#include "flx/SpriteGroup.h"
-#include "flx/Text.h"
+#include "flx/core/Color.h"
+#include "flx/core/EngineService.h"
+#include "flx/display/SpriteGroup.h"
+#include "flx/text/Text.h"
 
 namespace flx::ui {
 

@@ -1,7 +1,7 @@
 #include "flx/ui/DropDownMenu.h"
 
-#include "flx/G.h"
-#include "flx/Mouse.h"
+#include "flx/core/G.h"
+#include "flx/input/Mouse.h"
 
 namespace flx::ui {
 

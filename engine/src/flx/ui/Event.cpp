@@ -1,7 +1,7 @@
 #include "flx/ui/Event.h"
 
-#include "flx/G.h"
-#include "flx/State.h"
+#include "flx/core/G.h"
+#include "flx/core/State.h"
 
 namespace flx::ui {
 

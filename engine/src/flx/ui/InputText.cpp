@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/Mouse.h"
-#include "flx/TextInput.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/input/Mouse.h"
+#include "flx/input/TextInput.h"
 
 namespace flx::ui {
 

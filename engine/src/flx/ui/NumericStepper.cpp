@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flx/Math.h"
+#include "flx/core/Math.h"
 #include "flx/ui/Event.h"
 #include "rt/Num.h"
 

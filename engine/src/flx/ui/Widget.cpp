@@ -1,8 +1,8 @@
 #include "flx/ui/Widget.h"
 
-#include "flx/Engine.h"
-#include "flx/G.h"
-#include "flx/Mouse.h"
+#include "flx/core/Engine.h"
+#include "flx/core/G.h"
+#include "flx/input/Mouse.h"
 
 namespace flx::ui {
 

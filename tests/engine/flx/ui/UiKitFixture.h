@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flx/State.h"
+#include "flx/core/State.h"
 #include "flx/ui/Event.h"
 #include "flx/ui/Widget.h"
 #include "testkit/Harness.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "flx/G.h"
-#include "flx/KeyCode.h"
-#include "flx/Keyboard.h"
-#include "flx/TextInput.h"
+#include "flx/core/G.h"
+#include "flx/input/KeyCode.h"
+#include "flx/input/Keyboard.h"
+#include "flx/input/TextInput.h"
 #include "flx/ui/Button.h"
 #include "flx/ui/CheckBox.h"
 #include "flx/ui/DropDownMenu.h"
